@@ -1,0 +1,207 @@
+#include "ProgramTable.h"
+
+#include "uUtils.h"
+
+#include <limits>
+
+const QStringList& CommandList() {
+    static const QStringList list{QString(), QStringLiteral("jmp"), QStringLiteral("isz"),
+                                  QStringLiteral("inc"), QStringLiteral("dec"),
+                                  QStringLiteral("stp")};
+    return list;
+}
+
+int CommandIndex(QStringView text) {
+    if (text.isEmpty()) return cmdEmpty;
+    if (text.size() != 3) return cmdUnknown;
+    const QStringList& list = CommandList();
+    for (int i = 1; i < list.size(); ++i)
+        if (text.compare(list[i], Qt::CaseInsensitive) == 0) return i;
+    return cmdUnknown;
+}
+
+namespace {
+// Shares the list's own string when `text` is one of the commands as
+// written there, so a million "inc" rows hold one string, not a million.
+QString Interned(const QString& text) {
+    const int index = CommandIndex(text);
+    if (index > 0 && text == CommandList()[index]) return CommandList()[index];
+    return text;
+}
+
+// The number n when `text` is exactly the label "n:" that RenumberLabels
+// writes, else 0.
+qint32 CanonicalLabelNumber(const QString& text) {
+    const qsizetype n = text.size();
+    if (n < 2 || n > 11 || text[n - 1] != u':' || text[0] == u'0') return 0;
+    qint64 value = 0;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (text[i] < u'0' || text[i] > u'9') return 0;
+        value = value * 10 + (text[i].unicode() - '0');
+    }
+    return value <= std::numeric_limits<qint32>::max() ? qint32(value) : 0;
+}
+} // namespace
+
+ProgramTable::ProgramTable(QObject* parent)
+    : QAbstractTableModel(parent), fRows(3),
+      fHeader{QStringLiteral("Idx"), QStringLiteral("Cmd"), QStringLiteral("Param")} {
+    RenumberLabels();
+}
+
+void ProgramTable::SetRowCount(int count) {
+    count = std::max(count, 1);
+    const int old = RowCount();
+    if (count > old) {
+        beginInsertRows(QModelIndex(), old - 1, count - 2);
+        fRows.resize(size_t(count));
+        endInsertRows();
+    } else if (count < old) {
+        beginRemoveRows(QModelIndex(), count - 1, old - 2);
+        fRows.resize(size_t(count));
+        for (auto it = fOddLabels.begin(); it != fOddLabels.end();)
+            it = it.key() >= count ? fOddLabels.erase(it) : std::next(it);
+        endRemoveRows();
+    }
+}
+
+QString ProgramTable::LabelText(int row) const {
+    const Row& r = fRows[size_t(row)];
+    if (r.labelNumber > 0) return QString::number(r.labelNumber) + u':';
+    if (r.labelNumber < 0) return fOddLabels.value(row);
+    return QString();
+}
+
+void ProgramTable::SetLabel(int row, const QString& text) {
+    Row& r = fRows[size_t(row)];
+    fOddLabels.remove(row);
+    if (text.isEmpty()) {
+        r.labelNumber = 0;
+    } else if (const qint32 number = CanonicalLabelNumber(text)) {
+        r.labelNumber = number;
+    } else {
+        r.labelNumber = -1;
+        fOddLabels.insert(row, text);
+    }
+}
+
+QString ProgramTable::GetCell(int col, int row) const {
+    if (row < 0 || row >= RowCount() || col < 0 || col >= ColumnCount) return QString();
+    if (row == 0) return fHeader[col];
+    switch (col) {
+    case ColLabel:
+        return LabelText(row);
+    case ColCmd:
+        return fRows[size_t(row)].cmd;
+    default:
+        return fRows[size_t(row)].param;
+    }
+}
+
+void ProgramTable::SetCell(int col, int row, const QString& text) {
+    if (row < 0 || row >= RowCount() || col < 0 || col >= ColumnCount) return;
+    if (row == 0) {
+        fHeader[col] = text;
+        emit headerDataChanged(Qt::Horizontal, col, col);
+        return;
+    }
+    Row& r = fRows[size_t(row)];
+    switch (col) {
+    case ColLabel:
+        SetLabel(row, text);
+        break;
+    case ColCmd:
+        r.cmd = Interned(text);
+        r.command = qint8(CommandIndex(text));
+        break;
+    default:
+        r.param = text;
+        r.paramValue = StrToIntDef(text, 0);
+        break;
+    }
+    EmitRowChanged(row, col, col);
+}
+
+void ProgramTable::ClearRow(int row) {
+    if (row <= 0 || row >= RowCount()) return;
+    fRows[size_t(row)] = Row();
+    fOddLabels.remove(row);
+    EmitRowChanged(row, ColLabel, ColParam);
+}
+
+void ProgramTable::CopyRow(int source, int target) {
+    if (target <= 0 || target >= RowCount()) return;
+    if (source <= 0 || source >= RowCount()) {
+        ClearRow(target);
+        return;
+    }
+    fRows[size_t(target)] = fRows[size_t(source)];
+    if (fRows[size_t(source)].labelNumber < 0)
+        fOddLabels.insert(target, fOddLabels.value(source));
+    else
+        fOddLabels.remove(target);
+    EmitRowChanged(target, ColLabel, ColParam);
+}
+
+void ProgramTable::RenumberLabels() {
+    for (int r = 1; r < RowCount(); ++r) fRows[size_t(r)].labelNumber = r;
+    fOddLabels.clear();
+    if (RowCount() > 1)
+        emit dataChanged(index(0, ColLabel), index(RowCount() - 2, ColLabel), {Qt::DisplayRole});
+}
+
+QString ProgramTable::InstructionText(int row) const {
+    return QString::number(row) + QStringLiteral(": ") + GetCell(ColCmd, row) + u'(' + GetCell(ColParam, row) +
+           u')';
+}
+
+bool ProgramTable::IsBlank() const {
+    for (size_t r = 1; r < fRows.size(); ++r)
+        if (!fRows[r].cmd.isEmpty() || !fRows[r].param.isEmpty()) return false;
+    return true;
+}
+
+void ProgramTable::Assign(const ProgramTable& other) {
+    if (&other == this) return;
+    beginResetModel();
+    fRows = other.fRows;
+    fOddLabels = other.fOddLabels;
+    for (int c = 0; c < ColumnCount; ++c) fHeader[c] = other.fHeader[c];
+    endResetModel();
+}
+
+void ProgramTable::EmitRowChanged(int row, int firstCol, int lastCol) {
+    emit dataChanged(index(row - 1, firstCol), index(row - 1, lastCol), {Qt::DisplayRole});
+}
+
+int ProgramTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : RowCount() - 1;
+}
+
+int ProgramTable::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ProgramTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return GetCell(index.column(), index.row() + 1);
+}
+
+bool ProgramTable::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    SetCell(index.column(), index.row() + 1, value.toString());
+    return true;
+}
+
+QVariant ProgramTable::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount)
+        return {};
+    return fHeader[section];
+}
+
+Qt::ItemFlags ProgramTable::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    if (index.column() == ColLabel) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Command indices of the instruction set. Any text outside the command list
+// decodes to cmdUnknown.
+enum TCommand : qint8 {
+    cmdUnknown = -1,
+    cmdEmpty = 0,
+    cmdJmp = 1,
+    cmdIsz = 2,
+    cmdInc = 3,
+    cmdDec = 4,
+    cmdStp = 5,
+};
+
+// The command list in index order: "", "jmp", "isz", "inc", "dec", "stp".
+const QStringList& CommandList();
+
+// Index of `text` in the command list, comparing the whole text without
+// regard to letter case; -1 for any other text.
+int CommandIndex(QStringView text);
+
+struct TDecodedRow {
+    int command = cmdEmpty; // command index, -1 to 5
+    qint32 param = 0;       // parameter, 0 when it does not convert
+};
+
+// The program: a header row (row 0: "Idx", "Cmd", "Param") followed by the
+// program rows 1 .. RowCount()-1, three text cells each (address label,
+// command, parameter). Rows beyond the end read as empty.
+//
+// As a Qt model it shows program rows 1..N as model rows 0..N-1 and the
+// header row through headerData(), so a view can display it directly.
+// Every change goes through the table and emits the model's signals.
+class ProgramTable : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum { ColLabel = 0, ColCmd = 1, ColParam = 2, ColumnCount = 3 };
+
+    explicit ProgramTable(QObject* parent = nullptr);
+
+    // Rows including the header row; at least 1.
+    int RowCount() const { return int(fRows.size()); }
+    // Appends empty rows or removes rows from the end; never renumbers.
+    void SetRowCount(int count);
+
+    QString GetCell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+    void ClearRow(int row);
+    void CopyRow(int source, int target);
+    void RenumberLabels();
+
+    // Command index and parameter of `row`, read from its current texts.
+    TDecodedRow DecodeRow(int row) const {
+        if (row <= 0 || row >= RowCount()) return {};
+        const Row& r = fRows[size_t(row)];
+        return {r.command, r.paramValue};
+    }
+    // "r: cmd(param)" with the texts exactly as stored.
+    QString InstructionText(int row) const;
+
+    // True when no program row holds a command or parameter.
+    bool IsBlank() const;
+
+    // Replaces the whole content by `other`'s, as one model reset.
+    void Assign(const ProgramTable& other);
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Row {
+        QString cmd;
+        QString param;
+        // The label is nearly always "r:" for some number; it is kept as
+        // that number (0: empty) and only unusual texts live in fOddLabels.
+        qint32 labelNumber = 0;
+        // Decoded form of cmd and param, rewritten on every write of either,
+        // so the engine reads the current texts without parsing them.
+        qint8 command = cmdEmpty;
+        qint32 paramValue = 0;
+    };
+
+    QString LabelText(int row) const;
+    void SetLabel(int row, const QString& text);
+    void EmitRowChanged(int row, int firstCol, int lastCol);
+
+    std::vector<Row> fRows;
+    QHash<int, QString> fOddLabels; // row -> label text not of the form "n:"
+    QString fHeader[ColumnCount];
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// What the engine needs of the window, and nothing more. The main window
+// implements it; tests use a fake that records what would be shown.
+class IEngineHost {
+public:
+    // The controls that the engine switches on and off around a run.
+    enum TControl { ctlStart, ctlStop, ctlStep, ctlReset, ctlRegisterControls };
+
+    virtual ~IEngineHost() = default;
+
+    // Shows a program error modally (OK only, no icon, application title as
+    // caption) and returns once the user has closed it.
+    virtual void ShowError(const QString& message) = 0;
+    // The step-count panel shows `steps` (FormatStepCount).
+    virtual void ShowStepCount(qint64 steps) = 0;
+    // The instruction panel shows the program table's InstructionText(row).
+    // The window may format it when it paints, so this stays cheap.
+    virtual void ShowInstruction(int row) = 0;
+    virtual void SetControlEnabled(TControl control, bool enabled) = 0;
+    // Enables or disables the panel of the register at `index`.
+    virtual void SetRegisterPanelEnabled(int index, bool enabled) = 0;
+    virtual void SetGridEditing(bool enabled) = 0;
+    // Moves the pointer arrow beside `row` (hidden when the row is not in view).
+    virtual void PlaceArrow(int row) = 0;
+    // Position of the speed track bar: the pause after each step in ms.
+    virtual int SpeedPosition() = 0;
+    // Processes all pending events once.
+    virtual void ProcessEvents() = 0;
+    virtual bool Terminating() = 0;
+};
