@@ -5,8 +5,11 @@
 #include <limits>
 
 const QStringList& CommandList() {
-    static const QStringList list{QString(), QStringLiteral("jmp"), QStringLiteral("isz"),
-                                  QStringLiteral("inc"), QStringLiteral("dec"),
+    static const QStringList list{QString(),
+                                  QStringLiteral("jmp"),
+                                  QStringLiteral("isz"),
+                                  QStringLiteral("inc"),
+                                  QStringLiteral("dec"),
                                   QStringLiteral("stp")};
     return list;
 }
@@ -44,8 +47,8 @@ qint32 CanonicalLabelNumber(const QString& text) {
 } // namespace
 
 ProgramTable::ProgramTable(QObject* parent)
-    : QAbstractTableModel(parent), fRows(3),
-      fHeader{QStringLiteral("Idx"), QStringLiteral("Cmd"), QStringLiteral("Param")} {
+    : QAbstractTableModel(parent),
+      fRows(3), fHeader{QStringLiteral("Idx"), QStringLiteral("Cmd"), QStringLiteral("Param")} {
     RenumberLabels();
 }
 
@@ -144,15 +147,16 @@ void ProgramTable::CopyRow(int source, int target) {
 }
 
 void ProgramTable::RenumberLabels() {
-    for (int r = 1; r < RowCount(); ++r) fRows[size_t(r)].labelNumber = r;
+    for (int r = 1; r < RowCount(); ++r)
+        fRows[size_t(r)].labelNumber = r;
     fOddLabels.clear();
     if (RowCount() > 1)
         emit dataChanged(index(0, ColLabel), index(RowCount() - 2, ColLabel), {Qt::DisplayRole});
 }
 
 QString ProgramTable::InstructionText(int row) const {
-    return QString::number(row) + QStringLiteral(": ") + GetCell(ColCmd, row) + u'(' + GetCell(ColParam, row) +
-           u')';
+    return QString::number(row) + QStringLiteral(": ") + GetCell(ColCmd, row) + u'(' +
+           GetCell(ColParam, row) + u')';
 }
 
 bool ProgramTable::IsBlank() const {
@@ -166,7 +170,8 @@ void ProgramTable::Assign(const ProgramTable& other) {
     beginResetModel();
     fRows = other.fRows;
     fOddLabels = other.fOddLabels;
-    for (int c = 0; c < ColumnCount; ++c) fHeader[c] = other.fHeader[c];
+    for (int c = 0; c < ColumnCount; ++c)
+        fHeader[c] = other.fHeader[c];
     endResetModel();
 }
 

@@ -27,17 +27,21 @@ void RegisterBank::SetRegisterCount(int count) {
 
 void RegisterBank::SetDataType(TDataType type) {
     fDataType = type;
-    for (auto& reg : fRegisters) reg->SetDataType(type);
+    for (auto& reg : fRegisters)
+        reg->SetDataType(type);
 }
 
 void RegisterBank::Clear() {
-    for (auto& reg : fRegisters) reg->SetValue(0);
+    for (auto& reg : fRegisters)
+        reg->SetValue(0);
 }
 
 void RegisterBank::SaveUndo() {
-    for (auto& reg : fRegisters) reg->saveUndo();
+    for (auto& reg : fRegisters)
+        reg->saveUndo();
 }
 
 void RegisterBank::LoadUndo() {
-    for (auto& reg : fRegisters) reg->loadUndo();
+    for (auto& reg : fRegisters)
+        reg->loadUndo();
 }

@@ -91,7 +91,8 @@ void TEngine::EndRun() {
     fHost.SetControlEnabled(IEngineHost::ctlReset, true);
     fHost.SetControlEnabled(IEngineHost::ctlRegisterControls, true);
     fHost.SetControlEnabled(IEngineHost::ctlStop, false);
-    for (int i = 0; i < fRegisters.Count(); ++i) fHost.SetRegisterPanelEnabled(i, true);
+    for (int i = 0; i < fRegisters.Count(); ++i)
+        fHost.SetRegisterPanelEnabled(i, true);
     fPrgPos = 1;
     fHost.PlaceArrow(fPrgPos);
 }

@@ -24,7 +24,8 @@ int HexDigit(QChar c) {
 bool TryStrToInt(QStringView text, qint32& value) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text[i] == u' ') ++i;
+    while (i < n && text[i] == u' ')
+        ++i;
 
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
@@ -50,8 +51,9 @@ bool TryStrToInt(QStringView text, qint32& value) {
     constexpr qint64 limit = qint64(std::numeric_limits<qint32>::max()) + 1;
     qint64 magnitude = 0;
     for (; i < n; ++i) {
-        const int digit = base == 16 ? HexDigit(text[i])
-                                     : (text[i] >= u'0' && text[i] <= u'9' ? text[i].unicode() - '0' : -1);
+        const int digit = base == 16
+                              ? HexDigit(text[i])
+                              : (text[i] >= u'0' && text[i] <= u'9' ? text[i].unicode() - '0' : -1);
         if (digit < 0) return false;
         magnitude = magnitude * base + digit;
         if (magnitude > limit) return false;
@@ -67,9 +69,13 @@ qint32 StrToIntDef(QStringView text, qint32 failValue) {
     return TryStrToInt(text, value) ? value : failValue;
 }
 
-bool ApplicationTerminating() { return gTerminating; }
+bool ApplicationTerminating() {
+    return gTerminating;
+}
 
-void SetApplicationTerminating(bool terminating) { gTerminating = terminating; }
+void SetApplicationTerminating(bool terminating) {
+    gTerminating = terminating;
+}
 
 void Delay(int ms) {
     if (ms <= 0) return;
@@ -78,7 +84,8 @@ void Delay(int ms) {
     if (!dispatcher) {
         // No event loop to serve: just sleep the time away.
         QDeadlineTimer wait = deadline;
-        while (!wait.hasExpired()) QThread::msleep(quint64(std::max<qint64>(1, wait.remainingTime())));
+        while (!wait.hasExpired())
+            QThread::msleep(quint64(std::max<qint64>(1, wait.remainingTime())));
         return;
     }
     // A precise single-shot timer wakes the wait at the deadline; any other
@@ -95,4 +102,6 @@ void Delay(int ms) {
     }
 }
 
-QString FormatStepCount(qint64 steps) { return QLocale().toString(steps); }
+QString FormatStepCount(qint64 steps) {
+    return QLocale().toString(steps);
+}

@@ -2,7 +2,6 @@
 
 #include "ProgramTable.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -30,9 +29,27 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::TopLeftChanged);
 }
 
+TProgramGrid::~TProgramGrid() {
+    CloseEditor();
+}
+
+void TProgramGrid::CloseEditor() {
+    // Moving the current cell away and back commits and closes the open
+    // cell editor while the view and its table are whole.
+    if (state() != QAbstractItemView::EditingState || !selectionModel() || !fTable) return;
+    const EditTriggers triggers = editTriggers();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QModelIndex current = currentIndex();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    setEditTriggers(triggers);
+}
+
 void TProgramGrid::SetProgramTable(ProgramTable* table) {
+    CloseEditor();
     fTable = table;
     setModel(table);
+    if (!table) return;
     setColumnWidth(0, 40);
     setColumnWidth(1, 50);
     setColumnWidth(2, 40);
@@ -42,14 +59,9 @@ void TProgramGrid::SetEditing(bool editing) {
     if (fEditing == editing) return;
     fEditing = editing;
     if (!editing) {
-        // Whatever is being typed is kept; the editor then closes.
-        if (state() == QAbstractItemView::EditingState) {
-            QWidget* editor = QApplication::focusWidget();
-            if (editor && viewport()->isAncestorOf(editor)) {
-                commitData(editor);
-                closeEditor(editor, QAbstractItemDelegate::NoHint);
-            }
-        }
+        // Whatever is being typed is kept; no new editor opens while
+        // editing is off.
+        CloseEditor();
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setSelectionMode(QAbstractItemView::NoSelection);
     } else {

@@ -15,6 +15,7 @@ public:
     static constexpr int RowHeight = 19;
 
     explicit TProgramGrid(QWidget* parent = nullptr);
+    ~TProgramGrid() override;
 
     void SetProgramTable(ProgramTable* table);
     ProgramTable* Table() const { return fTable; }
@@ -38,6 +39,8 @@ signals:
     void TopLeftChanged();
 
 private:
+    void CloseEditor();
+
     ProgramTable* fTable = nullptr;
     bool fEditing = true;
 };

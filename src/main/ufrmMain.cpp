@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -111,11 +110,10 @@ void TfrmMain::CreateProgramArea() {
                        QStringLiteral("Programm"));
     fClientLayout->Add(grpProgram, QRect(4, 4, 189, 423),
                        Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
-    auto* groupLayout = new QVBoxLayout(grpProgram);
-    groupLayout->setContentsMargins(5, 18, 5, 5);
-
     pnlProgram = Named(new QWidget(grpProgram), "pnlProgram", QStringLiteral("Programmbereich"));
-    groupLayout->addWidget(pnlProgram);
+    auto* programLayout = new TAnchorLayout(grpProgram, QSize(189, 423));
+    programLayout->Add(pnlProgram, QRect(5, 18, 179, 400),
+                       Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     auto* panelLayout = new QVBoxLayout(pnlProgram);
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -216,13 +214,11 @@ void TfrmMain::CreateRegisterArea() {
                          QStringLiteral("Datenregister"));
     fClientLayout->Add(grpRegisters, QRect(310, 4, 387, 425),
                        Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, QSize(185, 0));
-    auto* layout = new QVBoxLayout(grpRegisters);
-    layout->setContentsMargins(2, 15, 2, 2);
-    layout->setSpacing(0);
-
+    auto* registerLayout = new TAnchorLayout(grpRegisters, QSize(387, 425));
     sbxRegisters = Named(new TRegisterScrollBox(grpRegisters), "sbxRegisters",
                          QStringLiteral("Registerbereich"));
-    layout->addWidget(sbxRegisters, 1);
+    registerLayout->Add(sbxRegisters, QRect(2, 17, 383, 381),
+                        Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     connect(sbxRegisters, &TRegisterScrollBox::MouseWheelDown, this,
             &TfrmMain::sbxRegistersMouseWheelDown);
     connect(sbxRegisters, &TRegisterScrollBox::MouseWheelUp, this,
@@ -231,9 +227,8 @@ void TfrmMain::CreateRegisterArea() {
 
     pnlRegisters =
         Named(new QWidget(grpRegisters), "pnlRegisters", QStringLiteral("Registeranzahl"));
-    pnlRegisters->setFixedHeight(27);
-    pnlRegisters->resize(383, 27);
-    layout->addWidget(pnlRegisters);
+    registerLayout->Add(pnlRegisters, QRect(2, 398, 383, 27),
+                        Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
     fCountLayout = new TAnchorLayout(pnlRegisters, QSize(383, 27));
 
     Label1 = Named(new QLabel(QStringLiteral("Anzahl:"), pnlRegisters), "Label1",
@@ -315,6 +310,7 @@ void TfrmMain::CreateMenus() {
 
     QMenu* file = bar->addMenu(QStringLiteral("Datei"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    file->setAccessibleName(QStringLiteral("Datei"));
     mnuBtnNew = MakeAction("mnuBtnNew", QStringLiteral("Neu"), QKeySequence(Qt::CTRL | Qt::Key_N),
                            0, &TfrmMain::mnuBtnNewClick);
     mnuBtnOpen = MakeAction("mnuBtnOpen", QStringLiteral("Öffnen..."),
@@ -340,6 +336,7 @@ void TfrmMain::CreateMenus() {
     file->addSeparator();
     mnuExport = file->addMenu(Images::MenuIcon(16), QStringLiteral("Exportieren"));
     mnuExport->setObjectName(QStringLiteral("mnuExport"));
+    mnuExport->setAccessibleName(QStringLiteral("Exportieren"));
     mnuExport->addAction(mnuBtnExpBack);
     mnuExport->addAction(mnuBtnExpTxt);
     file->addSeparator();
@@ -349,6 +346,7 @@ void TfrmMain::CreateMenus() {
 
     QMenu* edit = bar->addMenu(QStringLiteral("Bearbeiten"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->setAccessibleName(QStringLiteral("Bearbeiten"));
     mnuBtnAddRow = MakeAction("mnuBtnAddRow", QStringLiteral("Zeile(n) einfügen"),
                               QKeySequence(Qt::CTRL | Qt::Key_I), 8, &TfrmMain::mnuBtnAddRowClick);
     mnuBtnDelRow =
@@ -364,8 +362,10 @@ void TfrmMain::CreateMenus() {
 
     QMenu* settings = bar->addMenu(QStringLiteral("Einstellungen"));
     settings->setObjectName(QStringLiteral("mnuSettings"));
+    settings->setAccessibleName(QStringLiteral("Einstellungen"));
     mnuRegisterType = settings->addMenu(Images::MenuIcon(12), QStringLiteral("Registertyp"));
     mnuRegisterType->setObjectName(QStringLiteral("mnuRegisterType"));
+    mnuRegisterType->setAccessibleName(QStringLiteral("Registertyp"));
     mnuBtnDTByte = MakeAction("mnuBtnDTByte", QStringLiteral("Byte (0 - 255)"),
                               QKeySequence(Qt::Key_F5), -1, nullptr);
     // The ShortInt type runs from -128; the caption says so.
@@ -390,6 +390,7 @@ void TfrmMain::CreateMenus() {
 
     QMenu* help = bar->addMenu(QStringLiteral("Hilfe"));
     help->setObjectName(QStringLiteral("mnuHelp"));
+    help->setAccessibleName(QStringLiteral("Hilfe"));
     mnuBtnHelp = MakeAction("mnuBtnHelp", QStringLiteral("Hilfe"), QKeySequence(Qt::Key_F1), 13,
                             &TfrmMain::mnuBtnHelpClick);
     mnuBtnUpdate = MakeAction("mnuBtnUpdate", QStringLiteral("Update"), QKeySequence(Qt::Key_F11),
@@ -398,16 +399,11 @@ void TfrmMain::CreateMenus() {
                              15, &TfrmMain::mnuBtnAboutClick);
     help->addAction(mnuBtnHelp);
     help->addSeparator();
-    help->addAction(mnuBtnUpdate);
     help->addAction(mnuBtnAbout);
-    // The Update item is not shown, yet F11 runs it. A hidden action's
-    // shortcut is off in Qt, so the window carries the key itself.
-    mnuBtnUpdate->setVisible(false);
-    auto* updateKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    updateKey->setObjectName(QStringLiteral("shortcutUpdate"));
-    connect(updateKey, &QShortcut::activated, mnuBtnUpdate, [this] {
-        if (mnuBtnUpdate->isEnabled()) mnuBtnUpdate->trigger();
-    });
+    // The Update item is not shown in the menu, yet F11 runs it. Qt turns
+    // a hidden action off, so the action stays enabled and visible and is
+    // carried by the window instead of the menu.
+    addAction(mnuBtnUpdate);
 
     actSelectAll =
         MakeAction("actSelectAll", QStringLiteral("Alles markieren"),
@@ -431,6 +427,7 @@ void TfrmMain::RouteRegisterTypeItem(QAction* item) {
 void TfrmMain::CreatePopupMenu() {
     popProgram = new QMenu(this);
     popProgram->setObjectName(QStringLiteral("popProgram"));
+    popProgram->setAccessibleName(QStringLiteral("Programmzeile"));
     popBtnAddRowBefore = MakeAction("popBtnAddRowBefore", QStringLiteral("Zeile oberhalb einfügen"),
                                     {}, 7, &TfrmMain::popBtnAddRowBeforeClick);
     popBtnAddRowAfter = MakeAction("popBtnAddRowAfter", QStringLiteral("Zeile unterhalb einfügen"),
@@ -520,6 +517,8 @@ bool TfrmMain::FormCloseQuery() {
 void TfrmMain::FormDestroy() {
     Q_ASSERT(!fEngine.Running());
     SetRegisterCount(0);
+    // The grid lets go of the table before the table goes.
+    sgProgram->SetProgramTable(nullptr);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

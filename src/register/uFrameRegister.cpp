@@ -92,6 +92,7 @@ TframeRegister::TframeRegister(TRegister* reg, QWidget* parent)
 
     lblRegCAP = new QLabel(QStringLiteral("1"), this);
     lblRegCAP->setObjectName(QStringLiteral("lblRegCAP"));
+    lblRegCAP->setAccessibleName(QStringLiteral("Registernummer"));
     lblRegCAP->setFont(PanelFont(12));
     lblRegCAP->setAlignment(Qt::AlignRight | Qt::AlignTop);
 

@@ -11,6 +11,7 @@ TRegisterScrollBox::TRegisterScrollBox(QWidget* parent) : QScrollArea(parent) {
     setFocusPolicy(Qt::ClickFocus);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("sbxRegistersContent"));
+    content->setAccessibleName(QStringLiteral("Register"));
     // Giving the content the focus gives it to the scroll box itself.
     content->setFocusProxy(this);
     setWidget(content);
