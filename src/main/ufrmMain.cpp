@@ -11,6 +11,7 @@
 #include "uUtils.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -375,8 +376,14 @@ void TfrmMain::CreateMenus() {
                               QKeySequence(Qt::Key_F7), -1, nullptr);
     mnuBtnDTSmallInt = MakeAction("mnuBtnDTSmallInt", QStringLiteral("SmallInt (-32768 - 32767)"),
                                   QKeySequence(Qt::Key_F8), -1, nullptr);
-    for (QAction* item : {mnuBtnDTByte, mnuBtnDTShortInt, mnuBtnDTWord, mnuBtnDTSmallInt})
+    // One radio group, in which choosing the checked item unchecks it.
+    auto* registerTypes = new QActionGroup(this);
+    registerTypes->setObjectName(QStringLiteral("grpRegisterTypes"));
+    registerTypes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (QAction* item : {mnuBtnDTByte, mnuBtnDTShortInt, mnuBtnDTWord, mnuBtnDTSmallInt}) {
         RouteRegisterTypeItem(item);
+        registerTypes->addAction(item);
+    }
     mnuBtnDTByte->setChecked(true);
     mnuRegisterType->addAction(mnuBtnDTByte);
     mnuRegisterType->addAction(mnuBtnDTShortInt);
@@ -510,7 +517,8 @@ void TfrmMain::FormResize() {
 }
 
 bool TfrmMain::FormCloseQuery() {
-    mnuBtnNewClick();
+    // Closing runs New through its menu item, as if the user had chosen it.
+    mnuBtnNew->trigger();
     return true;
 }
 
@@ -617,6 +625,7 @@ void TfrmMain::PlaceArrowNow() {
     const QPoint origin = sgProgram->ClientOrigin();
     const QPoint target(origin.x() + 135, origin.y() + cell.top());
     const bool visible = cell.top() >= TProgramGrid::HeaderHeight;
+    ++fArrowUpdates;
     if (imgArrow->pos() != target) {
         imgArrow->move(target);
         ++fArrowMoves;

@@ -65,7 +65,9 @@ public:
     // Brings status texts, arrow and register panels up to date at once
     // instead of at the next display frame.
     void FlushDisplay();
-    // How often the pointer arrow has been moved (display benchmark).
+    // How often the pointer arrow has been placed on the screen, and how
+    // often that moved it (display benchmark).
+    qint64 ArrowUpdateCount() const { return fArrowUpdates; }
     qint64 ArrowMoveCount() const { return fArrowMoves; }
 
     // IEngineHost
@@ -237,6 +239,7 @@ private:
     int fArrowRow = 1;
     int fSpeed = 25;
     TDisplayThrottle fArrowDisplay;
+    qint64 fArrowUpdates = 0;
     qint64 fArrowMoves = 0;
 
     TAnchorLayout* fClientLayout = nullptr;

@@ -467,6 +467,15 @@ TEST_F(MainWindowTest, ClosingDuringARunEndsTheRunAndThenTheWindow) {
     EXPECT_EQ(frm->Engine().Steps(), 1) << "the pause ends at once";
 }
 
+TEST_F(MainWindowTest, ExitClosesTheWindowLikeItsCloseBox) {
+    QSignalSpy newCommand(frm->mnuBtnNew, &QAction::triggered);
+    frm->mnuBtnExit->trigger();
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(newCommand.count(), 1) << "closing runs New";
+    EXPECT_TRUE(ApplicationTerminating());
+    EXPECT_EQ(frm->RegisterPanelCount(), 8) << "the registers go with the window, not before";
+}
+
 TEST_F(MainWindowTest, ScreenReadersHearStatusPanelsAndRegisters) {
     frm->ShowStepCount(1234);
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frm->statusBar);
