@@ -24,7 +24,7 @@ protected:
         panel = new TframeRegister(reg, area.get());
         area->show();
         area->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(area.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(area.get()));
     }
 
     // Replaces the whole text of the value box by typing `keys`.
