@@ -31,12 +31,14 @@ void BM_WindowRunFullSpeed(benchmark::State& state) {
     frm->tbSpeed->setValue(0);
 
     qint64 totalSteps = 0;
-    double totalSeconds = 0, statusPaints = 0, registerPaints = 0, arrowMoves = 0, stopMs = 0;
+    double totalSeconds = 0, statusPaints = 0, registerPaints = 0, arrowUpdates = 0, arrowMoves = 0;
+    double stopMs = 0;
     double worstStopMs = 0;
     for (auto _ : state) {
         const qint64 statusBefore = frm->statusBar->PaintCount();
         const qint64 registerBefore = TframeRegister::PaintCount();
-        const qint64 arrowBefore = frm->ArrowMoveCount();
+        const qint64 arrowBefore = frm->ArrowUpdateCount();
+        const qint64 arrowMovesBefore = frm->ArrowMoveCount();
         QElapsedTimer clock;
         qint64 stopPressedNs = -1;
         QTimer::singleShot(runMs, Qt::PreciseTimer, frm.get(), [&] {
@@ -54,7 +56,8 @@ void BM_WindowRunFullSpeed(benchmark::State& state) {
         totalSteps += frm->Engine().Steps();
         statusPaints += double(frm->statusBar->PaintCount() - statusBefore);
         registerPaints += double(TframeRegister::PaintCount() - registerBefore);
-        arrowMoves += double(frm->ArrowMoveCount() - arrowBefore);
+        arrowUpdates += double(frm->ArrowUpdateCount() - arrowBefore);
+        arrowMoves += double(frm->ArrowMoveCount() - arrowMovesBefore);
         const double stop = stopPressedNs < 0 ? -1 : double(endNs - stopPressedNs) / 1e6;
         stopMs += stop;
         worstStopMs = std::max(worstStopMs, stop);
@@ -63,6 +66,9 @@ void BM_WindowRunFullSpeed(benchmark::State& state) {
     state.SetItemsProcessed(totalSteps);
     state.counters["status_paints_per_s"] = statusPaints / totalSeconds;
     state.counters["register_paints_per_s"] = registerPaints / totalSeconds;
+    // The arrow is placed with every frame; in this two-row loop the frames
+    // always fall after the same step, so it seldom has to move.
+    state.counters["arrow_updates_per_s"] = arrowUpdates / totalSeconds;
     state.counters["arrow_moves_per_s"] = arrowMoves / totalSeconds;
     state.counters["stop_ms_mean"] = stopMs / runs;
     state.counters["stop_ms_worst"] = worstStopMs;
