@@ -1,0 +1,54 @@
+#include "uApplication.h"
+
+#include "uMessageBox.h"
+#include "udlgAbout.h"
+#include "udlgAddRow.h"
+#include "udlgDelRow.h"
+#include "udlgSettings.h"
+#include "udlgUpdate.h"
+#include "ufrmMain.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <exception>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The title the task bar shows. (An application display name would be
+    // appended to every window caption, so the name carries it.)
+    setApplicationName(AppTitle());
+    setApplicationVersion(QStringLiteral("1.0.1"));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowErrorReport(activeWindow(), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowErrorReport(activeWindow(), QStringLiteral("Unbekannter Fehler"));
+    }
+    return false;
+}
+
+bool InstallGermanTranslation() {
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+std::unique_ptr<TfrmMain> CreateApplicationWindows() {
+    auto frmMain = std::make_unique<TfrmMain>();
+    auto* addRow = new TdlgAddRow(frmMain.get());
+    auto* delRow = new TdlgDelRow(frmMain.get());
+    auto* settings = new TdlgSettings(frmMain.get());
+    auto* about = new TdlgAbout(frmMain.get());
+    auto* update = new TdlgUpdate(frmMain.get());
+    frmMain->AttachDialogs(addRow, delRow, settings, about, update);
+    return frmMain;
+}

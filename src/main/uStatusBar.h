@@ -1,0 +1,87 @@
+#pragma once
+
+#include "uDisplayThrottle.h"
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class TStatusBar;
+
+// One panel of the status bar. Screen readers see it as a text of its
+// own; a value panel may carry the caption of the panel before it as its
+// label, so that it is read as "Schritte: 1.234".
+class TStatusPanel : public QObject {
+    Q_OBJECT
+public:
+    TStatusPanel(TStatusBar* bar, int index);
+
+    TStatusBar* Bar() const { return fBar; }
+    int Index() const { return fIndex; }
+    QString Text() const;
+    QString Label() const { return fLabel; }
+    void SetLabel(const QString& label) { fLabel = label; }
+    // The text as a screen reader announces it: label and text.
+    QString AccessibleText() const;
+
+private:
+    TStatusBar* fBar;
+    int fIndex;
+    QString fLabel;
+};
+
+// The status bar (statusBar): one widget that paints its panels side by
+// side from their widths, each with its text, alignment and an optional
+// sunken frame. A panel's text is either set, or read from a source
+// function when the bar paints; the owner calls Invalidate() when the
+// source's state changes, and the bar repaints at display rate.
+class TStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int DesignHeight = 19;
+
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    int AddPanel(const QString& text, int width, Qt::Alignment alignment, bool sunken);
+    int PanelCount() const { return int(fPanels.size()); }
+    TStatusPanel* Panel(int index) const { return fPanels[size_t(index)].object; }
+
+    QString PanelText(int index) const;
+    void SetPanelText(int index, const QString& text);
+    void SetPanelTextSource(int index, std::function<QString()> source);
+    int PanelWidth(int index) const { return fPanels[size_t(index)].width; }
+    void SetPanelWidth(int index, int width);
+    // The panel's area in the bar; panels lie side by side from x = 0.
+    QRect PanelRect(int index) const;
+
+    // The state behind a text source has changed: repaint soon.
+    void Invalidate() { fDisplay.Touch(); }
+    // Paint events so far (display benchmark).
+    qint64 PaintCount() const { return fPaintCount; }
+
+signals:
+    void Clicked(const QPoint& position);
+    void Resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct PanelState {
+        QString text;
+        std::function<QString()> source;
+        int width;
+        Qt::Alignment alignment;
+        bool sunken;
+        TStatusPanel* object;
+    };
+    void Flush();
+
+    std::vector<PanelState> fPanels;
+    TDisplayThrottle fDisplay;
+    QStringList fAnnounced; // texts last told to accessibility tools
+    qint64 fPaintCount = 0;
+};

@@ -1,0 +1,789 @@
+#include "ufrmMain.h"
+
+#include "uAnchorLayout.h"
+#include "uComboBoxWTab.h"
+#include "uFrameRegister.h"
+#include "uImages.h"
+#include "uMessageBox.h"
+#include "uProgramGrid.h"
+#include "uRegisterScrollBox.h"
+#include "uStatusBar.h"
+#include "uUtils.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+QFont FontOf(const QStringList& families, int pixelSize, bool bold = false) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+const QStringList& WindowFontFamilies() {
+    static const QStringList families{QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
+                                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+    return families;
+}
+
+const QStringList& TahomaFamilies() {
+    static const QStringList families{QStringLiteral("Tahoma"), QStringLiteral("Nimbus Sans"),
+                                      QStringLiteral("DejaVu Sans")};
+    return families;
+}
+
+template <typename T> T* Named(T* widget, const char* name, const QString& accessibleName) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+// Status bar panels, numbered from 0.
+enum { pnlStepsCaption, pnlSteps, pnlCommandCaption, pnlCommand, pnlFileCaption, pnlFile, pnlWeb };
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QMainWindow(parent), fEngine(fTable, fRegisters, *this),
+      fArrowDisplay([this] { PlaceArrowNow(); }) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tolvar Computer XP ({VERSION})"));
+    setAccessibleName(QStringLiteral("Tolvar Computer XP"));
+    setWindowIcon(Images::AppIcon());
+    setFont(FontOf(WindowFontFamilies(), 11));
+    CreateComponents();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    FormDestroy();
+}
+
+// ---------------------------------------------------------------------------
+// Components
+
+void TfrmMain::CreateComponents() {
+    clientArea = Named(new QWidget(this), "clientArea", QStringLiteral("Hauptfenster"));
+    setCentralWidget(clientArea);
+    clientArea->resize(ClientWidth, ClientHeight);
+    fClientLayout = new TAnchorLayout(clientArea, QSize(ClientWidth, ClientHeight));
+
+    imgLogo = Named(new QLabel(clientArea), "imgLogo", QStringLiteral("Logo"));
+    imgLogo->setPixmap(Images::Logo());
+    fClientLayout->Add(imgLogo, QRect(199, 4, 105, 105), Qt::LeftEdge | Qt::TopEdge);
+
+    CreateProgramArea();
+    CreateControlGroups();
+    CreateRegisterArea();
+    CreateStatusBar();
+    CreateMenus();
+    CreatePopupMenu();
+
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The smallest window: 506 x 357 pixels including a frame of about
+    // 8 pixels at the sides and bottom and a 31-pixel title bar.
+    setMinimumSize(506 - 16, 357 - 39 + menuBar()->sizeHint().height());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TfrmMain::CreateProgramArea() {
+    grpProgram = Named(new QGroupBox(QStringLiteral("Programm"), clientArea), "grpProgram",
+                       QStringLiteral("Programm"));
+    fClientLayout->Add(grpProgram, QRect(4, 4, 189, 423),
+                       Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+    pnlProgram = Named(new QWidget(grpProgram), "pnlProgram", QStringLiteral("Programmbereich"));
+    auto* programLayout = new TAnchorLayout(grpProgram, QSize(189, 423));
+    programLayout->Add(pnlProgram, QRect(5, 18, 179, 400),
+                       Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    auto* panelLayout = new QVBoxLayout(pnlProgram);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+
+    splitProgram = Named(new QSplitter(Qt::Vertical, pnlProgram), "splitProgram",
+                         QStringLiteral("Trenner zwischen Programm und Kommentar"));
+    splitProgram->setHandleWidth(3);
+    splitProgram->setChildrenCollapsible(false);
+    splitProgram->setOpaqueResize(true);
+    panelLayout->addWidget(splitProgram);
+
+    sgProgram =
+        Named(new TProgramGrid(splitProgram), "sgProgram", QStringLiteral("Programmtabelle"));
+    sgProgram->SetProgramTable(&fTable);
+    sgProgram->setMinimumHeight(40);
+    sgProgram->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    mmComment = Named(new QPlainTextEdit(splitProgram), "mmComment",
+                      QStringLiteral("Kommentar zum Programm"));
+    mmComment->setMinimumHeight(40);
+    mmComment->setTabChangesFocus(false);
+    mmComment->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mmComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mmComment->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    splitProgram->addWidget(sgProgram);
+    splitProgram->addWidget(mmComment);
+    splitProgram->setStretchFactor(0, 1);
+    splitProgram->setStretchFactor(1, 0);
+    splitProgram->setSizes({347, 50});
+
+    imgArrow = Named(new QLabel(sgProgram), "imgArrow", QStringLiteral("Programmzeiger"));
+    imgArrow->setPixmap(Images::Arrow());
+    imgArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgArrow->resize(16, 16);
+
+    connect(sgProgram, &TProgramGrid::TopLeftChanged, this, &TfrmMain::sgProgramTopLeftChanged);
+    connect(sgProgram->verticalHeader(), &QHeaderView::sectionResized, this,
+            &TfrmMain::sgProgramTopLeftChanged);
+    connect(&fTable, &QAbstractItemModel::rowsInserted, this, &TfrmMain::sgProgramTopLeftChanged);
+    connect(&fTable, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::sgProgramTopLeftChanged);
+    connect(&fTable, &QAbstractItemModel::modelReset, this, &TfrmMain::sgProgramTopLeftChanged);
+    connect(sgProgram, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        fPrgPopupPos = pos;
+        popProgram->popup(sgProgram->viewport()->mapToGlobal(pos));
+    });
+    connect(mmComment, &QPlainTextEdit::textChanged, this, &TfrmMain::mmCommentChange);
+    connect(splitProgram, &QSplitter::splitterMoved, this, &TfrmMain::splitProgramMoved);
+}
+
+void TfrmMain::CreateControlGroups() {
+    grpControls = Named(new QGroupBox(QStringLiteral("Steuerung"), clientArea), "grpControls",
+                        QStringLiteral("Steuerung"));
+    fClientLayout->Add(grpControls, QRect(201, 115, 105, 89), Qt::LeftEdge | Qt::TopEdge);
+
+    auto makeButton = [this](const char* name, const char* glyph, const QString& hint,
+                             const QRect& rect, void (TfrmMain::*handler)()) {
+        auto* button = Named(new QPushButton(grpControls), name, hint);
+        button->setIcon(Images::Glyph(QLatin1String(glyph)));
+        button->setIconSize(QSize(16, 16));
+        button->setToolTip(hint);
+        button->setGeometry(rect);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { RunCommand([&] { (this->*handler)(); }); });
+        return button;
+    };
+    btnStart = makeButton("btnStart", "play", QStringLiteral("Programm starten"),
+                          QRect(8, 24, 29, 25), &TfrmMain::btnStartClick);
+    btnStop = makeButton("btnStop", "stop", QStringLiteral("Programm stoppen"),
+                         QRect(39, 24, 28, 25), &TfrmMain::btnStopClick);
+    btnStep = makeButton("btnStep", "step", QStringLiteral("Einzelschritt"), QRect(69, 24, 28, 25),
+                         &TfrmMain::btnStepClick);
+    btnReset = makeButton("btnReset", "reset", QStringLiteral("Programm zurücksetzen"),
+                          QRect(8, 51, 29, 25), &TfrmMain::btnResetClick);
+    btnStop->setEnabled(false);
+
+    grpTimer = Named(new QGroupBox(QStringLiteral("Geschwindigkeit"), clientArea), "grpTimer",
+                     QStringLiteral("Geschwindigkeit"));
+    fClientLayout->Add(grpTimer, QRect(201, 210, 105, 70), Qt::LeftEdge | Qt::TopEdge);
+    imgTimer = Named(new QLabel(grpTimer), "imgTimer", QStringLiteral("Uhr"));
+    imgTimer->setPixmap(Images::Clock());
+    imgTimer->setGeometry(8, 16, 24, 24);
+    lblSpeed = Named(new QLabel(QStringLiteral("25 ms/step"), grpTimer), "lblSpeed",
+                     QStringLiteral("Pause je Schritt"));
+    lblSpeed->move(38, 20);
+    lblSpeed->resize(64, 16);
+    tbSpeed = Named(new QSlider(Qt::Horizontal, grpTimer), "tbSpeed",
+                    QStringLiteral("Geschwindigkeit: Pause je Schritt in Millisekunden"));
+    tbSpeed->setGeometry(3, 42, 99, 20);
+    tbSpeed->setRange(0, 500);
+    tbSpeed->setValue(25);
+    tbSpeed->setTickPosition(QSlider::NoTicks);
+    connect(tbSpeed, &QSlider::valueChanged, this, &TfrmMain::tbSpeedChange);
+}
+
+void TfrmMain::CreateRegisterArea() {
+    grpRegisters = Named(new QGroupBox(DataTypeCaption(dtByte), clientArea), "grpRegisters",
+                         QStringLiteral("Datenregister"));
+    fClientLayout->Add(grpRegisters, QRect(310, 4, 387, 425),
+                       Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, QSize(185, 0));
+    auto* registerLayout = new TAnchorLayout(grpRegisters, QSize(387, 425));
+    sbxRegisters = Named(new TRegisterScrollBox(grpRegisters), "sbxRegisters",
+                         QStringLiteral("Registerbereich"));
+    registerLayout->Add(sbxRegisters, QRect(2, 17, 383, 381),
+                        Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    connect(sbxRegisters, &TRegisterScrollBox::MouseWheelDown, this,
+            &TfrmMain::sbxRegistersMouseWheelDown);
+    connect(sbxRegisters, &TRegisterScrollBox::MouseWheelUp, this,
+            &TfrmMain::sbxRegistersMouseWheelUp);
+    connect(sbxRegisters, &TRegisterScrollBox::Resized, this, &TfrmMain::sbxRegistersResize);
+
+    pnlRegisters =
+        Named(new QWidget(grpRegisters), "pnlRegisters", QStringLiteral("Registeranzahl"));
+    registerLayout->Add(pnlRegisters, QRect(2, 398, 383, 27),
+                        Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    fCountLayout = new TAnchorLayout(pnlRegisters, QSize(383, 27));
+
+    Label1 = Named(new QLabel(QStringLiteral("Anzahl:"), pnlRegisters), "Label1",
+                   QStringLiteral("Anzahl:"));
+    Label1->setFont(FontOf(TahomaFamilies(), 11, true));
+    Label1->adjustSize();
+    fCountLayout->Add(Label1, QRect(QPoint(8, 6), Label1->size()), Qt::LeftEdge | Qt::TopEdge);
+
+    seRegCount =
+        Named(new QSpinBox(pnlRegisters), "seRegCount", QStringLiteral("Anzahl der Register"));
+    seRegCount->setRange(1, RegisterBank::MaxRegisters);
+    seRegCount->setValue(8);
+    fCountLayout->Add(seRegCount, QRect(55, 4, 50, 21), Qt::LeftEdge | Qt::TopEdge);
+
+    btnSetRegCount = Named(new QPushButton(pnlRegisters), "btnSetRegCount",
+                           QStringLiteral("Registeranzahl übernehmen"));
+    btnSetRegCount->setIcon(Images::Glyph(QStringLiteral("check")));
+    btnSetRegCount->setIconSize(QSize(14, 14));
+    btnSetRegCount->setAutoDefault(false);
+    fCountLayout->Add(btnSetRegCount, QRect(106, 4, 23, 21), Qt::LeftEdge | Qt::TopEdge);
+
+    btnClearRegs = Named(new QPushButton(QStringLiteral("Leeren"), pnlRegisters), "btnClearRegs",
+                         QStringLiteral("Register leeren"));
+    btnClearRegs->setAutoDefault(false);
+    fCountLayout->Add(btnClearRegs, QRect(335, 4, 45, 21), Qt::TopEdge | Qt::RightEdge);
+
+    connect(btnSetRegCount, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { btnSetRegCountClick(); }); });
+    connect(btnClearRegs, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { btnClearRegsClick(); }); });
+
+    connect(&fRegisters, &RegisterBank::RegisterAdded, this, &TfrmMain::RegisterAdded);
+    connect(&fRegisters, &RegisterBank::RegisterRemoving, this, &TfrmMain::RegisterRemoving);
+}
+
+void TfrmMain::CreateStatusBar() {
+    statusBar = Named(new TStatusBar(clientArea), "statusBar", QStringLiteral("Statusleiste"));
+    fClientLayout->Add(
+        statusBar,
+        QRect(0, ClientHeight - TStatusBar::DesignHeight, ClientWidth, TStatusBar::DesignHeight),
+        Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    statusBar->AddPanel(QStringLiteral("Schritte:"), 50, Qt::AlignRight, false);
+    statusBar->AddPanel(QStringLiteral("0"), 50, Qt::AlignLeft, true);
+    statusBar->AddPanel(QStringLiteral("Befehl:"), 50, Qt::AlignRight, false);
+    statusBar->AddPanel(QStringLiteral("1: ()"), 70, Qt::AlignLeft, true);
+    statusBar->AddPanel(QStringLiteral("Datei:"), 45, Qt::AlignRight, false);
+    statusBar->AddPanel(QStringLiteral("[Unbenannt]"), 285, Qt::AlignLeft, true);
+    statusBar->AddPanel(QStringLiteral("© Tolvar · tolvar.example.org"), 150, Qt::AlignLeft, false);
+    statusBar->Panel(pnlSteps)->SetLabel(QStringLiteral("Schritte:"));
+    statusBar->Panel(pnlCommand)->SetLabel(QStringLiteral("Befehl:"));
+    statusBar->Panel(pnlFile)->SetLabel(QStringLiteral("Datei:"));
+    // The engine's two panels are formatted when the bar paints, from what
+    // the last step recorded.
+    statusBar->SetPanelTextSource(pnlSteps, [this] { return FormatStepCount(fShownSteps); });
+    statusBar->SetPanelTextSource(pnlCommand, [this] {
+        return fShownRow > 0 ? fTable.InstructionText(fShownRow) : QStringLiteral("1: ()");
+    });
+    connect(statusBar, &TStatusBar::Resized, this, &TfrmMain::FormResize);
+    connect(statusBar, &TStatusBar::Clicked, this,
+            [this] { RunCommand([this] { statusBarClick(); }); });
+}
+
+QAction* TfrmMain::MakeAction(const char* name, const QString& caption,
+                              const QKeySequence& shortcut, int icon, void (TfrmMain::*handler)()) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    if (icon >= 0) action->setIcon(Images::MenuIcon(icon));
+    if (handler)
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunCommand([&] { (this->*handler)(); }); });
+    return action;
+}
+
+void TfrmMain::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mnuMain"));
+    bar->setAccessibleName(QStringLiteral("Hauptmenü"));
+
+    QMenu* file = bar->addMenu(QStringLiteral("Datei"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->setAccessibleName(QStringLiteral("Datei"));
+    mnuBtnNew = MakeAction("mnuBtnNew", QStringLiteral("Neu"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                           0, &TfrmMain::mnuBtnNewClick);
+    mnuBtnOpen = MakeAction("mnuBtnOpen", QStringLiteral("Öffnen..."),
+                            QKeySequence(Qt::CTRL | Qt::Key_O), 1, &TfrmMain::mnuBtnOpenClick);
+    mnuBtnSave = MakeAction("mnuBtnSave", QStringLiteral("Speichern"),
+                            QKeySequence(Qt::CTRL | Qt::Key_S), 2, &TfrmMain::mnuBtnSaveClick);
+    mnuBtnSaveAs = MakeAction("mnuBtnSaveAs", QStringLiteral("Speichern unter..."),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), -1,
+                              &TfrmMain::mnuBtnSaveAsClick);
+    mnuBtnExpBack = MakeAction("mnuBtnExpBack", QStringLiteral("TLC-Datei (Original-Format)"), {},
+                               17, &TfrmMain::mnuBtnExpBackClick);
+    mnuBtnExpTxt = MakeAction("mnuBtnExpTxt", QStringLiteral("Text-Datei"), {}, 18,
+                              &TfrmMain::mnuBtnExpTxtClick);
+    mnuBtnPrint = MakeAction("mnuBtnPrint", QStringLiteral("Drucken..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_P), 19, &TfrmMain::mnuBtnPrintClick);
+    mnuBtnExit = MakeAction("mnuBtnExit", QStringLiteral("Beenden"),
+                            QKeySequence(Qt::ALT | Qt::Key_F4), 3, &TfrmMain::mnuBtnExitClick);
+    file->addAction(mnuBtnNew);
+    file->addAction(mnuBtnOpen);
+    file->addSeparator();
+    file->addAction(mnuBtnSave);
+    file->addAction(mnuBtnSaveAs);
+    file->addSeparator();
+    mnuExport = file->addMenu(Images::MenuIcon(16), QStringLiteral("Exportieren"));
+    mnuExport->setObjectName(QStringLiteral("mnuExport"));
+    mnuExport->setAccessibleName(QStringLiteral("Exportieren"));
+    mnuExport->addAction(mnuBtnExpBack);
+    mnuExport->addAction(mnuBtnExpTxt);
+    file->addSeparator();
+    file->addAction(mnuBtnPrint);
+    file->addSeparator();
+    file->addAction(mnuBtnExit);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("Bearbeiten"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->setAccessibleName(QStringLiteral("Bearbeiten"));
+    mnuBtnAddRow = MakeAction("mnuBtnAddRow", QStringLiteral("Zeile(n) einfügen"),
+                              QKeySequence(Qt::CTRL | Qt::Key_I), 8, &TfrmMain::mnuBtnAddRowClick);
+    mnuBtnDelRow =
+        MakeAction("mnuBtnDelRow", QStringLiteral("Zeile(n) löschen"),
+                   QKeySequence(Qt::CTRL | Qt::Key_Delete), 5, &TfrmMain::mnuBtnDelRowClick);
+    mnuBtnDelComment =
+        MakeAction("mnuBtnDelComment", QStringLiteral("Kommentar löschen"),
+                   QKeySequence(Qt::ALT | Qt::Key_Delete), 4, &TfrmMain::mnuBtnDelCommentClick);
+    edit->addAction(mnuBtnAddRow);
+    edit->addAction(mnuBtnDelRow);
+    edit->addSeparator();
+    edit->addAction(mnuBtnDelComment);
+
+    QMenu* settings = bar->addMenu(QStringLiteral("Einstellungen"));
+    settings->setObjectName(QStringLiteral("mnuSettings"));
+    settings->setAccessibleName(QStringLiteral("Einstellungen"));
+    mnuRegisterType = settings->addMenu(Images::MenuIcon(12), QStringLiteral("Registertyp"));
+    mnuRegisterType->setObjectName(QStringLiteral("mnuRegisterType"));
+    mnuRegisterType->setAccessibleName(QStringLiteral("Registertyp"));
+    mnuBtnDTByte = MakeAction("mnuBtnDTByte", QStringLiteral("Byte (0 - 255)"),
+                              QKeySequence(Qt::Key_F5), -1, nullptr);
+    // The ShortInt type runs from -128; the caption says so.
+    mnuBtnDTShortInt = MakeAction("mnuBtnDTShortInt", QStringLiteral("ShortInt (-128 - 127)"),
+                                  QKeySequence(Qt::Key_F6), -1, nullptr);
+    mnuBtnDTWord = MakeAction("mnuBtnDTWord", QStringLiteral("Word (0 - 65535)"),
+                              QKeySequence(Qt::Key_F7), -1, nullptr);
+    mnuBtnDTSmallInt = MakeAction("mnuBtnDTSmallInt", QStringLiteral("SmallInt (-32768 - 32767)"),
+                                  QKeySequence(Qt::Key_F8), -1, nullptr);
+    // One radio group, in which choosing the checked item unchecks it.
+    auto* registerTypes = new QActionGroup(this);
+    registerTypes->setObjectName(QStringLiteral("grpRegisterTypes"));
+    registerTypes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (QAction* item : {mnuBtnDTByte, mnuBtnDTShortInt, mnuBtnDTWord, mnuBtnDTSmallInt}) {
+        RouteRegisterTypeItem(item);
+        registerTypes->addAction(item);
+    }
+    mnuBtnDTByte->setChecked(true);
+    mnuRegisterType->addAction(mnuBtnDTByte);
+    mnuRegisterType->addAction(mnuBtnDTShortInt);
+    mnuRegisterType->addSeparator();
+    mnuRegisterType->addAction(mnuBtnDTWord);
+    mnuRegisterType->addAction(mnuBtnDTSmallInt);
+    mnuBtnSettings = MakeAction("mnuBtnSettings", QStringLiteral("Optionen"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), 9,
+                                &TfrmMain::mnuBtnSettingsClick);
+    settings->addAction(mnuBtnSettings);
+
+    QMenu* help = bar->addMenu(QStringLiteral("Hilfe"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->setAccessibleName(QStringLiteral("Hilfe"));
+    mnuBtnHelp = MakeAction("mnuBtnHelp", QStringLiteral("Hilfe"), QKeySequence(Qt::Key_F1), 13,
+                            &TfrmMain::mnuBtnHelpClick);
+    mnuBtnUpdate = MakeAction("mnuBtnUpdate", QStringLiteral("Update"), QKeySequence(Qt::Key_F11),
+                              14, &TfrmMain::mnuBtnUpdateClick);
+    mnuBtnAbout = MakeAction("mnuBtnAbout", QStringLiteral("Über..."), QKeySequence(Qt::Key_F12),
+                             15, &TfrmMain::mnuBtnAboutClick);
+    help->addAction(mnuBtnHelp);
+    help->addSeparator();
+    help->addAction(mnuBtnAbout);
+    // The Update item is not shown in the menu, yet F11 runs it. Qt turns
+    // a hidden action off, so the action stays enabled and visible and is
+    // carried by the window instead of the menu.
+    addAction(mnuBtnUpdate);
+
+    actSelectAll =
+        MakeAction("actSelectAll", QStringLiteral("Alles markieren"),
+                   QKeySequence(Qt::CTRL | Qt::Key_A), -1, &TfrmMain::actSelectAllExecute);
+    addAction(actSelectAll);
+}
+
+void TfrmMain::RouteRegisterTypeItem(QAction* item) {
+    // The four items check themselves: choosing one flips its own check
+    // mark, one that became checked unchecks the other three, and then the
+    // common handler runs. Choosing the checked item leaves none checked.
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, item](bool checked) {
+        if (checked)
+            for (QAction* other : {mnuBtnDTByte, mnuBtnDTShortInt, mnuBtnDTWord, mnuBtnDTSmallInt})
+                if (other != item) other->setChecked(false);
+        RunCommand([this] { mnuBtnDTByteClick(); });
+    });
+}
+
+void TfrmMain::CreatePopupMenu() {
+    popProgram = new QMenu(this);
+    popProgram->setObjectName(QStringLiteral("popProgram"));
+    popProgram->setAccessibleName(QStringLiteral("Programmzeile"));
+    popBtnAddRowBefore = MakeAction("popBtnAddRowBefore", QStringLiteral("Zeile oberhalb einfügen"),
+                                    {}, 7, &TfrmMain::popBtnAddRowBeforeClick);
+    popBtnAddRowAfter = MakeAction("popBtnAddRowAfter", QStringLiteral("Zeile unterhalb einfügen"),
+                                   {}, 6, &TfrmMain::popBtnAddRowAfterClick);
+    popBtnDelRow = MakeAction("popBtnDelRow", QStringLiteral("Zeile löschen"), {}, 5,
+                              &TfrmMain::popBtnDelRowClick);
+    popProgram->addAction(popBtnAddRowBefore);
+    popProgram->addAction(popBtnAddRowAfter);
+    popProgram->addSeparator();
+    popProgram->addAction(popBtnDelRow);
+    connect(popProgram, &QMenu::aboutToShow, this, &TfrmMain::popProgramPopup);
+}
+
+void TfrmMain::CreateInplaceChooser() {
+    cbxInplace =
+        Named(new TComboBoxWTab(pnlProgram), "cbxInplace", QStringLiteral("Befehl wählen"));
+    cbxInplace->setGeometry(56, 60, 82, 21);
+    cbxInplace->setEditable(false);
+    cbxInplace->addItems(CommandList());
+    cbxInplace->SetWantTabs(true);
+    cbxInplace->hide();
+    connect(cbxInplace, &QComboBox::activated, this, &TfrmMain::cbxInplaceSelect);
+}
+
+void TfrmMain::SetTabOrder() {
+    // Program, registers, run controls (Start, Stop, Reset, Step), speed.
+    QList<QWidget*> chain{sgProgram, mmComment};
+    for (TframeRegister* panel : fRegisterPanels)
+        chain.append(panel->edValue);
+    chain << seRegCount << btnSetRegCount << btnClearRegs << btnStart << btnStop << btnReset
+          << btnStep << tbSpeed;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// ---------------------------------------------------------------------------
+// Window events
+
+void TfrmMain::FormCreate() {
+    // 1. The caption carries the version.
+    QString caption = windowTitle();
+    const qsizetype at = caption.indexOf(QStringLiteral("{VERSION}"));
+    if (at >= 0) setWindowTitle(caption.replace(at, QStringLiteral("{VERSION}").size(), Version()));
+    // 2.
+    fLoaded = false;
+    // 3. The in-place command chooser, hidden until a command cell is chosen.
+    CreateInplaceChooser();
+    // 4. The grid: header, column widths and labels come with the table.
+    fTable.RenumberLabels();
+    // 5. Pointer 1 and step count 0 are the engine's starting state.
+    // 6. The arrow sits on the grid beside the pointer's row.
+    fArrowRow = fEngine.PrgPos();
+    PlaceArrowNow();
+    // 7. Qt paints every widget double-buffered already.
+    // 8.
+    fFilename.clear();
+    fFileChanged = false;
+    // 9. The register bank.
+    SetRegisterCount(seRegCount->value());
+    SetTabOrder();
+    FormResize();
+}
+
+void TfrmMain::FormShow() {
+    sgProgram->setCurrentIndex(fTable.index(0, ProgramTable::ColParam));
+    const QStringList args = QCoreApplication::arguments();
+    if (!fLoaded && args.size() > 1) {
+        OpenCommandLineFile(args[1]);
+        fLoaded = true;
+    }
+    PlaceArrowNow();
+}
+
+void TfrmMain::FormResize() {
+    // The file-name panel takes what the other panels leave.
+    int others = 0;
+    for (int i = 0; i < statusBar->PanelCount(); ++i)
+        if (i != pnlFile) others += statusBar->PanelWidth(i);
+    statusBar->SetPanelWidth(pnlFile, std::max(0, statusBar->width() - others));
+}
+
+bool TfrmMain::FormCloseQuery() {
+    // Closing runs New through its menu item, as if the user had chosen it.
+    mnuBtnNew->trigger();
+    return true;
+}
+
+void TfrmMain::FormDestroy() {
+    Q_ASSERT(!fEngine.Running());
+    SetRegisterCount(0);
+    // The grid lets go of the table before the table goes.
+    sgProgram->SetProgramTable(nullptr);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    RunCommand([&] { close = FormCloseQuery(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    // A running program ends at once; it unwinds before the window goes.
+    SetApplicationTerminating(true);
+    event->accept();
+}
+
+void TfrmMain::AttachDialogs(TdlgAddRow* addRow, TdlgDelRow* delRow, TdlgSettings* settings,
+                             TdlgAbout* about, TdlgUpdate* update) {
+    dlgAddRow = addRow;
+    dlgDelRow = delRow;
+    dlgSettings = settings;
+    dlgAbout = about;
+    dlgUpdate = update;
+}
+
+void TfrmMain::RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowErrorReport(this, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowErrorReport(this, QStringLiteral("Unbekannter Fehler"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The engine's host
+
+void TfrmMain::ShowError(const QString& message) {
+    ShowPlainMessage(this, message);
+}
+
+void TfrmMain::ShowStepCount(qint64 steps) {
+    fShownSteps = steps;
+    statusBar->Invalidate();
+}
+
+void TfrmMain::ShowInstruction(int row) {
+    fShownRow = row;
+    statusBar->Invalidate();
+}
+
+void TfrmMain::SetControlEnabled(TControl control, bool enabled) {
+    switch (control) {
+    case ctlStart:
+        btnStart->setEnabled(enabled);
+        break;
+    case ctlStop:
+        btnStop->setEnabled(enabled);
+        break;
+    case ctlStep:
+        btnStep->setEnabled(enabled);
+        break;
+    case ctlReset:
+        btnReset->setEnabled(enabled);
+        break;
+    case ctlRegisterControls:
+        pnlRegisters->setEnabled(enabled);
+        break;
+    }
+}
+
+void TfrmMain::SetRegisterPanelEnabled(int index, bool enabled) {
+    if (TframeRegister* panel = RegisterPanel(index)) panel->setEnabled(enabled);
+}
+
+void TfrmMain::SetGridEditing(bool enabled) {
+    sgProgram->SetEditing(enabled);
+}
+
+void TfrmMain::PlaceArrow(int row) {
+    fArrowRow = row;
+    fArrowDisplay.Touch();
+}
+
+void TfrmMain::PlaceArrowNow() {
+    const QRect cell = sgProgram->CellRect(0, fArrowRow);
+    const QPoint origin = sgProgram->ClientOrigin();
+    const QPoint target(origin.x() + 135, origin.y() + cell.top());
+    const bool visible = cell.top() >= TProgramGrid::HeaderHeight;
+    ++fArrowUpdates;
+    if (imgArrow->pos() != target) {
+        imgArrow->move(target);
+        ++fArrowMoves;
+    }
+    imgArrow->setVisible(visible);
+    imgArrow->raise();
+}
+
+void TfrmMain::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+bool TfrmMain::Terminating() {
+    return ApplicationTerminating();
+}
+
+void TfrmMain::FlushDisplay() {
+    fArrowDisplay.FlushNow();
+    PlaceArrowNow();
+    statusBar->update();
+    for (TframeRegister* panel : fRegisterPanels)
+        panel->SyncDisplay();
+}
+
+// ---------------------------------------------------------------------------
+// Run controls
+
+void TfrmMain::btnStartClick() {
+    fEngine.Start();
+}
+
+void TfrmMain::btnStopClick() {
+    fEngine.Stop();
+}
+
+void TfrmMain::btnStepClick() {
+    fEngine.Step();
+}
+
+void TfrmMain::btnResetClick() {
+    fEngine.Reset();
+}
+
+void TfrmMain::tbSpeedChange() {
+    fSpeed = tbSpeed->value();
+    lblSpeed->setText(QString::number(fSpeed) + QStringLiteral(" ms/step"));
+}
+
+// ---------------------------------------------------------------------------
+// Registers
+
+TframeRegister* TfrmMain::RegisterPanel(int index) const {
+    return index >= 0 && index < RegisterPanelCount() ? fRegisterPanels[size_t(index)] : nullptr;
+}
+
+void TfrmMain::SetRegisterCount(int count) {
+    // Panels are placed in the unscrolled area; the view returns to where
+    // it was, as far as the new range allows.
+    QScrollBar* bar = sbxRegisters->verticalScrollBar();
+    const int position = bar->value();
+    bar->setValue(0);
+    fRegisters.SetRegisterCount(count);
+    sbxRegisters->SetContentHeight(RegisterPanelCount() * TframeRegister::DesignHeight);
+    bar->setValue(position);
+    SetTabOrder();
+}
+
+void TfrmMain::RegisterAdded(int index) {
+    auto* panel = new TframeRegister(fRegisters.Register(index), sbxRegisters->Content());
+    panel->setObjectName(QStringLiteral("RegFrame") + QString::number(index));
+    panel->setGeometry(0, index * TframeRegister::DesignHeight, sbxRegisters->width() - 20,
+                       TframeRegister::DesignHeight);
+    panel->show();
+    fRegisterPanels.insert(fRegisterPanels.begin() + index, panel);
+}
+
+void TfrmMain::RegisterRemoving(int index) {
+    TframeRegister* panel = fRegisterPanels[size_t(index)];
+    fRegisterPanels.erase(fRegisterPanels.begin() + index);
+    delete panel;
+}
+
+void TfrmMain::PlaceRegisterPanels() {
+    for (TframeRegister* panel : fRegisterPanels)
+        panel->resize(sbxRegisters->width() - 20, TframeRegister::DesignHeight);
+}
+
+void TfrmMain::btnSetRegCountClick() {
+    seRegCount->interpretText();
+    SetRegisterCount(seRegCount->value());
+}
+
+void TfrmMain::btnClearRegsClick() {
+    fRegisters.Clear();
+}
+
+void TfrmMain::mnuBtnDTByteClick() {
+    if (!mnuBtnDTByte->isChecked() && !mnuBtnDTShortInt->isChecked() &&
+        !mnuBtnDTWord->isChecked() && !mnuBtnDTSmallInt->isChecked())
+        mnuBtnDTByte->setChecked(true);
+    const TDataType type = ChosenDataType(mnuBtnDTByte->isChecked(), mnuBtnDTShortInt->isChecked(),
+                                          mnuBtnDTWord->isChecked(), mnuBtnDTSmallInt->isChecked());
+    grpRegisters->setTitle(DataTypeCaption(type));
+    fRegisters.SetDataType(type);
+}
+
+void TfrmMain::sbxRegistersMouseWheelDown() {
+    QScrollBar* bar = sbxRegisters->verticalScrollBar();
+    bar->setValue(bar->value() + 5);
+}
+
+void TfrmMain::sbxRegistersMouseWheelUp() {
+    QScrollBar* bar = sbxRegisters->verticalScrollBar();
+    bar->setValue(bar->value() - 5);
+}
+
+void TfrmMain::sbxRegistersResize() {
+    // Each panel follows the width of the area; its picture repaints with
+    // the next frame.
+    PlaceRegisterPanels();
+}
+
+// ---------------------------------------------------------------------------
+// Window commands
+
+void TfrmMain::mnuBtnExitClick() {
+    close();
+}
+
+void TfrmMain::OpenCommandLineFile(const QString&) {}
+
+// Commands whose behaviour follows with the document commands, the
+// program editor, printing, file types, help, update and about box.
+void TfrmMain::mnuBtnNewClick() {}
+void TfrmMain::mnuBtnOpenClick() {}
+void TfrmMain::mnuBtnSaveClick() {}
+void TfrmMain::mnuBtnSaveAsClick() {}
+void TfrmMain::mnuBtnExpBackClick() {}
+void TfrmMain::mnuBtnExpTxtClick() {}
+void TfrmMain::mnuBtnPrintClick() {}
+void TfrmMain::mnuBtnAddRowClick() {}
+void TfrmMain::mnuBtnDelRowClick() {}
+void TfrmMain::mnuBtnDelCommentClick() {}
+void TfrmMain::popBtnAddRowBeforeClick() {}
+void TfrmMain::popBtnAddRowAfterClick() {}
+void TfrmMain::popBtnDelRowClick() {}
+void TfrmMain::popProgramPopup() {}
+void TfrmMain::actSelectAllExecute() {}
+void TfrmMain::mmCommentChange() {}
+void TfrmMain::splitProgramMoved() {}
+void TfrmMain::cbxInplaceExit() {}
+void TfrmMain::cbxInplaceSelect() {}
+void TfrmMain::mnuBtnSettingsClick() {}
+void TfrmMain::mnuBtnHelpClick() {}
+void TfrmMain::mnuBtnUpdateClick() {}
+void TfrmMain::mnuBtnAboutClick() {}
+void TfrmMain::statusBarClick() {}
+
+void TfrmMain::sgProgramTopLeftChanged() {
+    PlaceArrow(fArrowRow);
+}

@@ -1,0 +1,43 @@
+#include "uRegisterScrollBox.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+
+TRegisterScrollBox::TRegisterScrollBox(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(false);
+    setFocusPolicy(Qt::ClickFocus);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("sbxRegistersContent"));
+    content->setAccessibleName(QStringLiteral("Register"));
+    // Giving the content the focus gives it to the scroll box itself.
+    content->setFocusProxy(this);
+    setWidget(content);
+    verticalScrollBar()->setTracking(true);
+}
+
+void TRegisterScrollBox::SetContentHeight(int height) {
+    fContentHeight = height;
+    widget()->resize(ContentWidth(), height);
+}
+
+void TRegisterScrollBox::wheelEvent(QWheelEvent* event) {
+    fWheelRemainder += event->angleDelta().y();
+    while (fWheelRemainder >= 120) {
+        fWheelRemainder -= 120;
+        emit MouseWheelUp();
+    }
+    while (fWheelRemainder <= -120) {
+        fWheelRemainder += 120;
+        emit MouseWheelDown();
+    }
+    event->accept();
+}
+
+void TRegisterScrollBox::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    widget()->resize(ContentWidth(), fContentHeight);
+    emit Resized();
+}

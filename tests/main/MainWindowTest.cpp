@@ -1,0 +1,551 @@
+#include "uApplication.h"
+#include "uFrameRegister.h"
+#include "uImages.h"
+#include "uMessageBox.h"
+#include "uProgramGrid.h"
+#include "uRegisterScrollBox.h"
+#include "uStatusBar.h"
+#include "uUtils.h"
+#include "ufrmMain.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+using Row = std::pair<const char*, const char*>;
+
+// The real main window with its dialogs, shown offscreen and active.
+// Message boxes are recorded instead of shown.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetApplicationTerminating(false);
+        SetMessageHook([this](const TMessage& m) { messages.push_back(m); });
+        frm = CreateApplicationWindows();
+        frm->show();
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    }
+
+    void TearDown() override {
+        frm.reset();
+        SetMessageHook({});
+        SetApplicationTerminating(false);
+    }
+
+    void SetProgram(std::initializer_list<Row> rows) {
+        ProgramTable& table = frm->Table();
+        table.SetRowCount(int(rows.size()) + 3);
+        int r = 1;
+        for (const Row& row : rows) {
+            table.SetCell(ProgramTable::ColCmd, r, QString::fromLatin1(row.first));
+            table.SetCell(ProgramTable::ColParam, r, QString::fromLatin1(row.second));
+            ++r;
+        }
+        table.RenumberLabels();
+    }
+
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Types a value into the box of register `index` (0-based).
+    void TypeRegister(int index, const QString& text) {
+        QLineEdit* box = frm->RegisterPanel(index)->edValue;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    qint32 RegisterValue(int index) { return frm->RegisterPanel(index)->Value(); }
+    QString StatusText(int panel) { return frm->statusBar->PanelText(panel); }
+
+    // Where the arrow must stand for `row`, in the grid's coordinates.
+    QPoint ArrowPlace(int row) {
+        return frm->sgProgram->ClientOrigin() + QPoint(135, frm->sgProgram->CellRect(0, row).top());
+    }
+
+    std::unique_ptr<TfrmMain> frm;
+    std::vector<TMessage> messages;
+};
+
+TEST_F(MainWindowTest, StartsInTheDocumentedState) {
+    EXPECT_EQ(frm->windowTitle(), "Tolvar Computer XP (1.0.1)");
+    EXPECT_EQ(qApp->applicationName(), "Tolvar Computer XP");
+
+    const ProgramTable& table = frm->Table();
+    EXPECT_EQ(table.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Idx");
+    EXPECT_EQ(table.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Cmd");
+    EXPECT_EQ(table.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Param");
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.data(table.index(0, 0), Qt::DisplayRole).toString(), "1:");
+    EXPECT_EQ(table.data(table.index(1, 0), Qt::DisplayRole).toString(), "2:");
+    EXPECT_EQ(frm->sgProgram->currentIndex(), table.index(0, ProgramTable::ColParam));
+    EXPECT_EQ(frm->sgProgram->columnWidth(0), 40);
+    EXPECT_EQ(frm->sgProgram->columnWidth(1), 50);
+    EXPECT_EQ(frm->sgProgram->columnWidth(2), 40);
+
+    const auto panels = frm->findChildren<TframeRegister*>();
+    ASSERT_EQ(panels.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        TframeRegister* panel =
+            frm->findChild<TframeRegister*>(QStringLiteral("RegFrame%1").arg(i));
+        ASSERT_NE(panel, nullptr) << i;
+        EXPECT_EQ(panel->Idx(), i + 1);
+        EXPECT_EQ(panel->Value(), 0);
+        EXPECT_EQ(panel->DataType(), dtByte);
+        EXPECT_EQ(panel->edValue->text(), "0");
+        EXPECT_EQ(panel->geometry(), QRect(0, 43 * i, frm->sbxRegisters->width() - 20, 43));
+    }
+    EXPECT_EQ(frm->grpRegisters->title(), "Datenregister (Byte: 8 bit, unsigned)");
+    EXPECT_TRUE(frm->mnuBtnDTByte->isChecked());
+    EXPECT_EQ(frm->seRegCount->value(), 8);
+
+    EXPECT_TRUE(frm->btnStart->isEnabled());
+    EXPECT_FALSE(frm->btnStop->isEnabled());
+    EXPECT_TRUE(frm->btnStep->isEnabled());
+    EXPECT_TRUE(frm->btnReset->isEnabled());
+    EXPECT_EQ(frm->lblSpeed->text(), "25 ms/step");
+    EXPECT_EQ(frm->tbSpeed->value(), 25);
+
+    const char* const status[] = {"Schritte:", "0", "Befehl:", "1: ()", "Datei:", "[Unbenannt]"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(StatusText(i), QLatin1String(status[i])) << i;
+
+    frm->FlushDisplay();
+    EXPECT_TRUE(frm->imgArrow->isVisible());
+    EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(1));
+    EXPECT_EQ(frm->imgArrow->size(), QSize(16, 16));
+
+    // The layout at the design size of the client area.
+    ASSERT_EQ(frm->clientArea->size(), QSize(700, 450));
+    EXPECT_EQ(frm->imgLogo->geometry(), QRect(199, 4, 105, 105));
+    EXPECT_EQ(frm->grpProgram->geometry(), QRect(4, 4, 189, 423));
+    EXPECT_EQ(frm->grpControls->geometry(), QRect(201, 115, 105, 89));
+    EXPECT_EQ(frm->grpTimer->geometry(), QRect(201, 210, 105, 70));
+    EXPECT_EQ(frm->grpRegisters->geometry(), QRect(310, 4, 387, 425));
+    EXPECT_EQ(frm->statusBar->geometry(), QRect(0, 431, 700, 19));
+    EXPECT_EQ(frm->btnStart->geometry(), QRect(8, 24, 29, 25));
+    EXPECT_EQ(frm->btnReset->geometry(), QRect(8, 51, 29, 25));
+    EXPECT_EQ(frm->btnClearRegs->geometry(), QRect(335, 4, 45, 21));
+
+    // The five dialogs follow the main window, in this order.
+    const auto dialogs = frm->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+    const char* const order[][2] = {{"TdlgAddRow", "Zeilen einfügen"},
+                                    {"TdlgDelRow", "Zeilen löschen"},
+                                    {"TdlgSettings", "Optionen"},
+                                    {"TdlgAbout", "Über..."},
+                                    {"TdlgUpdate", "Update"}};
+    ASSERT_EQ(dialogs.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_STREQ(dialogs[i]->metaObject()->className(), order[i][0]);
+        EXPECT_EQ(dialogs[i]->windowTitle(), QString::fromUtf8(order[i][1]));
+        EXPECT_FALSE(dialogs[i]->isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, MenusCarryCaptionsShortcutsAndIconsOfTheTables) {
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        int icon; // -1: none
+    };
+    const Item items[] = {
+        {"mnuBtnNew", "Neu", "Ctrl+N", 0},
+        {"mnuBtnOpen", "Öffnen...", "Ctrl+O", 1},
+        {"mnuBtnSave", "Speichern", "Ctrl+S", 2},
+        {"mnuBtnSaveAs", "Speichern unter...", "Ctrl+Shift+S", -1},
+        {"mnuBtnExpBack", "TLC-Datei (Original-Format)", "", 17},
+        {"mnuBtnExpTxt", "Text-Datei", "", 18},
+        {"mnuBtnPrint", "Drucken...", "Ctrl+P", 19},
+        {"mnuBtnExit", "Beenden", "Alt+F4", 3},
+        {"mnuBtnAddRow", "Zeile(n) einfügen", "Ctrl+I", 8},
+        {"mnuBtnDelRow", "Zeile(n) löschen", "Ctrl+Del", 5},
+        {"mnuBtnDelComment", "Kommentar löschen", "Alt+Del", 4},
+        {"mnuBtnDTByte", "Byte (0 - 255)", "F5", -1},
+        {"mnuBtnDTShortInt", "ShortInt (-128 - 127)", "F6", -1},
+        {"mnuBtnDTWord", "Word (0 - 65535)", "F7", -1},
+        {"mnuBtnDTSmallInt", "SmallInt (-32768 - 32767)", "F8", -1},
+        {"mnuBtnSettings", "Optionen", "Ctrl+Shift+O", 9},
+        {"mnuBtnHelp", "Hilfe", "F1", 13},
+        {"mnuBtnUpdate", "Update", "F11", 14},
+        {"mnuBtnAbout", "Über...", "F12", 15},
+        {"popBtnAddRowBefore", "Zeile oberhalb einfügen", "", 7},
+        {"popBtnAddRowAfter", "Zeile unterhalb einfügen", "", 6},
+        {"popBtnDelRow", "Zeile löschen", "", 5},
+        {"actSelectAll", "Alles markieren", "Ctrl+A", -1},
+    };
+    for (const Item& item : items) {
+        auto* action = frm->findChild<QAction*>(QLatin1String(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+        EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+                  QLatin1String(item.shortcut))
+            << item.name;
+        if (item.icon < 0)
+            EXPECT_TRUE(action->icon().isNull()) << item.name;
+        else
+            EXPECT_EQ(action->icon().cacheKey(), Images::MenuIcon(item.icon).cacheKey())
+                << item.name;
+        EXPECT_TRUE(action->isEnabled()) << item.name;
+    }
+    // Update is in no menu, yet enabled for its key.
+    for (QMenu* menu : frm->findChildren<QMenu*>())
+        EXPECT_FALSE(menu->actions().contains(frm->mnuBtnUpdate)) << menu->title().toStdString();
+    EXPECT_EQ(frm->mnuExport->icon().cacheKey(), Images::MenuIcon(16).cacheKey());
+    EXPECT_EQ(frm->mnuRegisterType->icon().cacheKey(), Images::MenuIcon(12).cacheKey());
+
+    QStringList titles;
+    for (QAction* menu : frm->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Einstellungen", "Hilfe"}));
+    // Every picture of the icon list is there, apart from the two spare ones.
+    for (int i = 0; i < Images::MenuIconCount; ++i)
+        EXPECT_EQ(Images::MenuIcon(i).isNull(), i == 10 || i == 11) << i;
+}
+
+TEST_F(MainWindowTest, ShortcutsReachTheirCommandsAlsoTheHiddenUpdateItem) {
+    const std::pair<QKeyCombination, QAction*> keys[] = {
+        {Qt::CTRL | Qt::Key_Delete, frm->mnuBtnDelRow},
+        {Qt::ALT | Qt::Key_Delete, frm->mnuBtnDelComment},
+        {QKeyCombination(Qt::Key_F11), frm->mnuBtnUpdate},
+        {QKeyCombination(Qt::Key_F12), frm->mnuBtnAbout},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, frm->mnuBtnSaveAs},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_O, frm->mnuBtnSettings},
+        {Qt::CTRL | Qt::Key_I, frm->mnuBtnAddRow},
+    };
+    for (const auto& [key, action] : keys) {
+        QSignalSpy spy(action, &QAction::triggered);
+        QTest::keyClick(frm.get(), key.key(), key.keyboardModifiers());
+        EXPECT_EQ(spy.count(), 1) << action->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, RegisterTypeKeysMoveTheRadioCheckAndReduceEveryRegister) {
+    TypeRegister(0, QStringLiteral("200"));
+    struct Step {
+        Qt::Key key;
+        QAction* checked; // nullptr: none of the other items
+        const char* caption;
+        qint32 value;
+    };
+    const Step steps[] = {
+        {Qt::Key_F6, frm->mnuBtnDTShortInt, "Datenregister (ShortInt: 8 bit, signed)", -56},
+        {Qt::Key_F7, frm->mnuBtnDTWord, "Datenregister (Word: 16 bit, unsigned)", 65480},
+        // Choosing the checked item again leaves none checked: Byte it is.
+        {Qt::Key_F7, frm->mnuBtnDTByte, "Datenregister (Byte: 8 bit, unsigned)", 200},
+        {Qt::Key_F8, frm->mnuBtnDTSmallInt, "Datenregister (SmallInt: 16 bit, signed)", 200},
+        {Qt::Key_F5, frm->mnuBtnDTByte, "Datenregister (Byte: 8 bit, unsigned)", 200},
+        {Qt::Key_F5, frm->mnuBtnDTByte, "Datenregister (Byte: 8 bit, unsigned)", 200},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(frm.get(), s.key);
+        for (QAction* item :
+             {frm->mnuBtnDTByte, frm->mnuBtnDTShortInt, frm->mnuBtnDTWord, frm->mnuBtnDTSmallInt})
+            EXPECT_EQ(item->isChecked(), item == s.checked)
+                << "after " << QKeySequence(s.key).toString().toStdString() << ": "
+                << item->objectName().toStdString();
+        EXPECT_EQ(frm->grpRegisters->title(), QLatin1String(s.caption));
+        EXPECT_EQ(RegisterValue(0), s.value);
+        for (int i = 0; i < frm->RegisterPanelCount(); ++i)
+            EXPECT_EQ(frm->RegisterPanel(i)->DataType(), frm->Registers().DataType());
+        QTRY_COMPARE(frm->RegisterPanel(0)->edValue->text(), QString::number(s.value));
+    }
+}
+
+TEST_F(MainWindowTest, RunStartedAndStoppedByClicks) {
+    SetProgram({{"inc", "1"}, {"jmp", "1"}});
+    frm->tbSpeed->setValue(0);
+    EXPECT_EQ(frm->lblSpeed->text(), "0 ms/step");
+
+    bool sawRun = false;
+    QTimer::singleShot(300, frm.get(), [&] {
+        sawRun = true;
+        EXPECT_TRUE(frm->Engine().Running());
+        EXPECT_FALSE(frm->btnStart->isEnabled());
+        EXPECT_TRUE(frm->btnStop->isEnabled());
+        EXPECT_FALSE(frm->btnStep->isEnabled());
+        EXPECT_FALSE(frm->btnReset->isEnabled());
+        EXPECT_FALSE(frm->pnlRegisters->isEnabled());
+        EXPECT_FALSE(frm->RegisterPanel(0)->isEnabled());
+        EXPECT_FALSE(frm->sgProgram->Editing());
+        EXPECT_TRUE(frm->tbSpeed->isEnabled());
+        EXPECT_TRUE(frm->menuBar()->isEnabled());
+        Click(frm->btnStop);
+    });
+    Click(frm->btnStart);
+
+    ASSERT_TRUE(sawRun);
+    EXPECT_FALSE(frm->Engine().Running());
+    const qint64 steps = frm->Engine().Steps();
+    EXPECT_GT(steps, 1000);
+    // inc runs on every odd step; the register wraps from 255 to 0.
+    EXPECT_EQ(RegisterValue(0), qint32(((steps + 1) / 2) % 256));
+    EXPECT_EQ(StatusText(1), QLocale(QLocale::German).toString(steps));
+    EXPECT_TRUE(StatusText(1).contains(u'.'));
+    EXPECT_EQ(frm->Engine().PrgPos(), 1);
+    EXPECT_TRUE(frm->btnStart->isEnabled());
+    EXPECT_FALSE(frm->btnStop->isEnabled());
+    EXPECT_TRUE(frm->pnlRegisters->isEnabled());
+    EXPECT_TRUE(frm->RegisterPanel(0)->isEnabled());
+    EXPECT_TRUE(frm->sgProgram->Editing());
+    QTRY_COMPARE(frm->RegisterPanel(0)->edValue->text(), QString::number(RegisterValue(0)));
+    frm->FlushDisplay();
+    EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(1));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindowTest, StepAndResetThroughTheButtonsKeepTheBackups) {
+    SetProgram({{"inc", "1"}, {"inc", "2"}, {"inc", "1"}, {"stp", ""}});
+    TypeRegister(0, QStringLiteral("5"));
+    TypeRegister(1, QStringLiteral("7"));
+
+    for (int i = 0; i < 3; ++i)
+        Click(frm->btnStep);
+    EXPECT_EQ(RegisterValue(0), 7);
+    EXPECT_EQ(RegisterValue(1), 8);
+    EXPECT_EQ(frm->Engine().PrgPos(), 4);
+    EXPECT_EQ(StatusText(1), "3");
+    EXPECT_EQ(StatusText(3), "3: inc(1)");
+    QTRY_COMPARE(frm->imgArrow->pos(), ArrowPlace(4));
+
+    Click(frm->btnStep); // stp: counted, the pointer stays
+    EXPECT_EQ(frm->Engine().PrgPos(), 4);
+    EXPECT_EQ(StatusText(1), "4");
+
+    Click(frm->btnReset);
+    EXPECT_EQ(RegisterValue(0), 5);
+    EXPECT_EQ(RegisterValue(1), 7);
+    EXPECT_EQ(StatusText(1), "0");
+    EXPECT_EQ(frm->Engine().PrgPos(), 1);
+    QTRY_COMPARE(frm->imgArrow->pos(), ArrowPlace(1));
+    QTRY_COMPARE(frm->RegisterPanel(0)->edValue->text(), QStringLiteral("5"));
+
+    // The first Step after Reset saves what the user has set meanwhile.
+    TypeRegister(0, QStringLiteral("3"));
+    Click(frm->btnStep);
+    Click(frm->btnStep);
+    EXPECT_EQ(RegisterValue(0), 4);
+    Click(frm->btnClearRegs);
+    EXPECT_EQ(RegisterValue(0), 0);
+    EXPECT_EQ(RegisterValue(1), 0);
+    Click(frm->btnReset);
+    EXPECT_EQ(RegisterValue(0), 3);
+    EXPECT_EQ(RegisterValue(1), 7);
+}
+
+TEST_F(MainWindowTest, ProgramErrorsAreShownInAPlainMessageBox) {
+    Click(frm->btnStep); // the empty row 1
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, TMessageKind::Plain);
+    EXPECT_EQ(messages[0].caption, "Tolvar Computer XP");
+    EXPECT_EQ(messages[0].text, "Zeiger steht auf leerem Programmplatz.");
+
+    SetProgram({{"inc", "1"}, {"inc", "9"}});
+    frm->tbSpeed->setValue(0);
+    Click(frm->btnStart);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, "Ungültiges Register bei Befehl Nr. 2.");
+    EXPECT_EQ(StatusText(3), "2: inc(9)");
+    EXPECT_TRUE(frm->btnStart->isEnabled());
+}
+
+TEST_F(MainWindowTest, RegisterCountSpinAndCheckMarkButton) {
+    TypeRegister(2, QStringLiteral("33"));
+    frm->seRegCount->setValue(12);
+    EXPECT_EQ(frm->RegisterPanelCount(), 8) << "the spin box alone changes nothing";
+    Click(frm->btnSetRegCount);
+    ASSERT_EQ(frm->RegisterPanelCount(), 12);
+    EXPECT_EQ(frm->RegisterPanel(11)->lblRegCAP->text(), "12");
+    EXPECT_EQ(frm->RegisterPanel(11)->geometry().top(), 11 * 43);
+    EXPECT_EQ(frm->sbxRegisters->Content()->height(), 12 * 43);
+
+    // Scrolled down, a new count keeps the scroll position.
+    QScrollBar* bar = frm->sbxRegisters->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 20);
+    bar->setValue(20);
+    frm->seRegCount->setValue(16);
+    Click(frm->btnSetRegCount);
+    EXPECT_EQ(bar->value(), 20);
+    EXPECT_EQ(frm->RegisterPanel(15)->geometry().top(), 15 * 43);
+
+    frm->seRegCount->setValue(3);
+    Click(frm->btnSetRegCount);
+    ASSERT_EQ(frm->findChildren<TframeRegister*>().size(), 3);
+    EXPECT_EQ(RegisterValue(2), 33);
+    EXPECT_EQ(frm->Registers().Count(), 3);
+}
+
+TEST_F(MainWindowTest, WheelScrollsTheRegisterAreaFivePixelsPerNotch) {
+    auto wheel = [&](QWidget* target, int delta) {
+        QWheelEvent event(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    QScrollBar* bar = frm->sbxRegisters->verticalScrollBar();
+    wheel(frm->sbxRegisters->viewport(), -120);
+    EXPECT_EQ(bar->value(), 0) << "all eight panels are in view";
+
+    frm->seRegCount->setValue(20);
+    Click(frm->btnSetRegCount);
+    wheel(frm->sbxRegisters->viewport(), -120);
+    EXPECT_EQ(bar->value(), 5);
+    wheel(frm->sbxRegisters->viewport(), -240); // two notches at once
+    EXPECT_EQ(bar->value(), 15);
+    wheel(frm->sbxRegisters->viewport(), 120);
+    EXPECT_EQ(bar->value(), 10);
+    for (int i = 0; i < 5; ++i)
+        wheel(frm->sbxRegisters->viewport(), 120);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(MainWindowTest, ResizingKeepsTheAnchorsAndTheFileNamePanelFillsTheGap) {
+    frm->resize(frm->width() + 200, frm->height() + 50);
+    QTRY_COMPARE(frm->clientArea->size(), QSize(900, 500));
+    EXPECT_EQ(frm->imgLogo->geometry(), QRect(199, 4, 105, 105));
+    EXPECT_EQ(frm->grpControls->geometry(), QRect(201, 115, 105, 89));
+    EXPECT_EQ(frm->grpTimer->geometry(), QRect(201, 210, 105, 70));
+    EXPECT_EQ(frm->grpProgram->geometry(), QRect(4, 4, 189, 473));
+    EXPECT_EQ(frm->grpRegisters->geometry(), QRect(310, 4, 587, 475));
+    EXPECT_EQ(frm->statusBar->geometry(), QRect(0, 481, 900, 19));
+    EXPECT_EQ(frm->btnClearRegs->geometry().right(), frm->pnlRegisters->width() - 4);
+
+    EXPECT_EQ(frm->statusBar->PanelWidth(5), 900 - 415);
+    EXPECT_EQ(frm->statusBar->PanelRect(6), QRect(750, 0, 150, 19));
+    // Every panel follows the width of the register area, and its picture
+    // shows more matches.
+    TypeRegister(0, QStringLiteral("100"));
+    for (int i = 0; i < frm->RegisterPanelCount(); ++i)
+        EXPECT_EQ(frm->RegisterPanel(i)->width(), frm->sbxRegisters->width() - 20);
+    EXPECT_EQ(frm->RegisterPanel(0)->imgRegIMG->width(), frm->sbxRegisters->width() - 60);
+
+    frm->resize(frm->minimumSize());
+    QTRY_COMPARE(frm->statusBar->width(), frm->clientArea->width());
+    EXPECT_EQ(frm->statusBar->PanelWidth(5), frm->statusBar->width() - 415);
+    EXPECT_GE(frm->grpRegisters->width(), 185);
+}
+
+TEST_F(MainWindowTest, ArrowFollowsThePointerAndHidesOutOfView) {
+    frm->Table().SetRowCount(101);
+    frm->Table().RenumberLabels();
+    frm->PlaceArrow(60);
+    frm->FlushDisplay();
+    EXPECT_FALSE(frm->imgArrow->isVisible()) << "row 60 is below the visible rows";
+    frm->sgProgram->scrollTo(frm->Table().index(59, 0), QAbstractItemView::PositionAtTop);
+    QTRY_VERIFY(frm->imgArrow->isVisible());
+    EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(60));
+    EXPECT_EQ(frm->imgArrow->pos().y(), frm->sgProgram->ClientOrigin().y() + 17);
+    frm->PlaceArrow(500); // beyond the last row
+    frm->FlushDisplay();
+    EXPECT_FALSE(frm->imgArrow->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingDuringARunEndsTheRunAndThenTheWindow) {
+    SetProgram({{"inc", "1"}, {"jmp", "1"}});
+    frm->tbSpeed->setValue(500);
+    QTimer::singleShot(100, frm.get(), [&] { frm->close(); });
+    Click(frm->btnStart);
+    EXPECT_TRUE(ApplicationTerminating());
+    EXPECT_FALSE(frm->Engine().Running());
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(frm->Engine().Steps(), 1) << "the pause ends at once";
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindowLikeItsCloseBox) {
+    QSignalSpy newCommand(frm->mnuBtnNew, &QAction::triggered);
+    frm->mnuBtnExit->trigger();
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(newCommand.count(), 1) << "closing runs New";
+    EXPECT_TRUE(ApplicationTerminating());
+    EXPECT_EQ(frm->RegisterPanelCount(), 8) << "the registers go with the window, not before";
+}
+
+TEST_F(MainWindowTest, ScreenReadersHearStatusPanelsAndRegisters) {
+    frm->ShowStepCount(1234);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frm->statusBar);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->childCount(), 7);
+    EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "Schritte: 1.234");
+    EXPECT_EQ(bar->child(3)->text(QAccessible::Name), "Befehl: 1: ()");
+    EXPECT_EQ(bar->child(5)->text(QAccessible::Name), "Datei: [Unbenannt]");
+    EXPECT_EQ(bar->child(0)->text(QAccessible::Name), "Schritte:");
+    EXPECT_EQ(bar->indexOfChild(bar->child(4)), 4);
+
+    TypeRegister(2, QStringLiteral("300"));
+    QAccessibleInterface* reg = QAccessible::queryAccessibleInterface(frm->RegisterPanel(2));
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->text(QAccessible::Name), "Register 3: 44");
+
+    // Every named control carries a German accessible name.
+    int named = 0;
+    for (QWidget* w : frm->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        ++named;
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+    EXPECT_GT(named, 30);
+    EXPECT_EQ(frm->btnStart->accessibleName(), "Programm starten");
+    EXPECT_EQ(frm->btnStart->toolTip(), "Programm starten");
+    EXPECT_EQ(frm->btnReset->toolTip(), "Programm zurücksetzen");
+}
+
+TEST_F(MainWindowTest, FailuresEndOnlyTheCommandInTheGeneralErrorReport) {
+    frm->RunCommand([] { throw std::runtime_error("Die Datei kann nicht erstellt werden"); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+    EXPECT_EQ(messages[0].caption, "Tolvar Computer XP");
+    EXPECT_EQ(messages[0].text, "Die Datei kann nicht erstellt werden.");
+
+    // A failure escaping an event handler goes the same way.
+    struct Thrower : QObject {
+        bool event(QEvent*) override { throw std::runtime_error("Drucker nicht bereit"); }
+    } thrower;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, "Drucker nicht bereit.");
+
+    SetProgram({{"inc", "1"}});
+    Click(frm->btnStep);
+    EXPECT_EQ(RegisterValue(0), 1) << "the application goes on";
+}
+
+TEST(ErrorReport, AppendsAFullStopWhenTheLastCharacterSortsAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Datei fehlt", "Datei fehlt."},
+        {"Ende.", "Ende."},
+        {"Fehler!", "Fehler!"},
+        {"Nr. 12", "Nr. 12."},
+        {"Pfad /tmp/", "Pfad /tmp/."},
+        {"Wert -", "Wert -"},
+        {"(a)", "(a)"},
+        {"Liste,", "Liste,"},
+        {"Größe Ä", "Größe Ä."},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(ErrorReportText(QString::fromUtf8(message)), QString::fromUtf8(shown)) << message;
+}
+
+TEST(Translation, StandardButtonsReadGerman) {
+    ASSERT_TRUE(InstallGermanTranslation());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+} // namespace
