@@ -77,8 +77,7 @@ void SetApplicationTerminating(bool terminating) {
     gTerminating = terminating;
 }
 
-void Delay(int ms) {
-    if (ms <= 0) return;
+void DelayAndServeEvents(int ms) {
     const QDeadlineTimer deadline(ms, Qt::PreciseTimer);
     auto* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher) {

@@ -14,10 +14,15 @@ qint32 StrToIntDef(QStringView text, qint32 failValue);
 // True when `text` converts; the value goes to `value`.
 bool TryStrToInt(QStringView text, qint32& value);
 
+void DelayAndServeEvents(int ms);
+
 // Pauses for `ms` milliseconds while processing events. Never returns
 // before the deadline unless the application is terminating; a pause of
-// 0 or less returns at once without processing anything.
-void Delay(int ms);
+// 0 or less returns at once without processing anything (inline, since a
+// run at full speed calls it after every step).
+inline void Delay(int ms) {
+    if (ms > 0) DelayAndServeEvents(ms);
+}
 
 // Set when the main window closes: a running program and any Delay stop at
 // once. Kept here so that core code can ask without knowing the window.

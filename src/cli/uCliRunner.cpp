@@ -1,0 +1,367 @@
+#include "uCliRunner.h"
+
+#include "ProgramTable.h"
+#include "RegisterBank.h"
+#include "uEngine.h"
+#include "uExchangeFile.h"
+#include "uProgramFile.h"
+#include "uTextExport.h"
+#include "uTextFile.h"
+#include "uUtils.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <memory>
+#include <optional>
+
+namespace {
+const char* const kUsage =
+    "Aufruf:\n"
+    "  tolvar-cli run DATEI [--type byte|shortint|word|smallint] [--registers N]\n"
+    "                 [--set R=W]... [--max-steps N] [--json]\n"
+    "  tolvar-cli show DATEI [--json]\n"
+    "  tolvar-cli convert EIN AUS\n"
+    "  tolvar-cli --help | --version\n"
+    "\n"
+    "run      führt das Programm ab Zeile 1 aus wie der Start-Knopf, bis \"stp\",\n"
+    "         ein Fehler oder die Schrittgrenze es beendet, und zeigt Schritte,\n"
+    "         Ende und alle Register.\n"
+    "           --type       Registertyp (Vorgabe: byte)\n"
+    "           --registers  Anzahl der Register, 1 bis 64 (Vorgabe: 8)\n"
+    "           --set R=W    setzt Register R (ab 1) vor dem Start auf W\n"
+    "           --max-steps  höchstens N Schritte (Vorgabe: 100000000, 0: keine Grenze)\n"
+    "           --json       Ausgabe als JSON-Objekt\n"
+    "show     zeigt die Programmtabelle und den Kommentar.\n"
+    "convert  liest EIN und schreibt AUS nach dessen Endung: .tlp, .tlc oder .txt.\n"
+    "\n"
+    "Eine Datei mit der Endung .tlc wird importiert, jede andere als Programmdatei\n"
+    "gelesen.\n"
+    "\n"
+    "Rückgabewert: 0 Programm hielt bei \"stp\" (oder Befehl erfolgreich),\n"
+    "1 Programmfehler, 2 Aufruf- oder Dateifehler, 3 Schrittgrenze erreicht.\n";
+
+constexpr qint64 kDefaultMaxSteps = 100'000'000;
+
+// A bad command line or file: the message for standard error.
+struct TUsageError {
+    QString message;
+};
+
+// A program file as read: its table and comment.
+struct TCliDocument {
+    std::unique_ptr<ProgramTable> table = std::make_unique<ProgramTable>();
+    QStringList comment;
+};
+
+bool IsExchangeFile(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".tlc"), Qt::CaseInsensitive);
+}
+
+// Reads FILE as the window's Open does for a file named on its command
+// line: ".tlc" (in any case) is imported, anything else read as native.
+TCliDocument ReadDocument(const QString& fileName) {
+    TCliDocument doc;
+    if (IsExchangeFile(fileName))
+        ImportExchange(fileName, *doc.table, doc.comment);
+    else
+        LoadProgram(fileName, *doc.table, doc.comment);
+    return doc;
+}
+
+enum TOutputFormat { fmtUnknown, fmtNative, fmtExchange, fmtText };
+
+TOutputFormat OutputFormatOf(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == "tlp") return fmtNative;
+    if (suffix == "tlc") return fmtExchange;
+    if (suffix == "txt") return fmtText;
+    return fmtUnknown;
+}
+
+struct TTypeName {
+    const char* name;
+    TDataType type;
+};
+constexpr TTypeName kTypeNames[] = {
+    {"byte", dtByte}, {"shortint", dtShortInt}, {"word", dtWord}, {"smallint", dtSmallInt}};
+
+QString TypeName(TDataType type) {
+    for (const TTypeName& t : kTypeNames)
+        if (t.type == type) return QString::fromLatin1(t.name);
+    return QString();
+}
+
+std::optional<TDataType> ParseType(const QString& text) {
+    for (const TTypeName& t : kTypeNames)
+        if (text.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return t.type;
+    return std::nullopt;
+}
+
+// Takes the value behind an option, either "--opt=value" or "--opt value".
+QString OptionValue(const QStringList& args, int& i, const QString& option) {
+    const QString& arg = args[i];
+    if (arg.size() > option.size() && arg[option.size()] == u'=') return arg.mid(option.size() + 1);
+    if (i + 1 >= args.size())
+        throw TUsageError{QStringLiteral("Option %1 braucht einen Wert.").arg(option)};
+    return args[++i];
+}
+
+bool IsOption(const QString& arg, const QString& option) {
+    return arg == option || arg.startsWith(option + u'=');
+}
+
+void RejectUnknown(const QString& arg) {
+    if (arg.startsWith(u'-') && arg.size() > 1)
+        throw TUsageError{QStringLiteral("Unbekannte Option \"%1\".").arg(arg)};
+    throw TUsageError{QStringLiteral("Überzähliges Argument \"%1\".").arg(arg)};
+}
+
+// The engine's window services for a terminal: nothing is shown while the
+// program runs; the host notes the error and ends the run at the limit.
+class TCliHost : public IEngineHost {
+public:
+    explicit TCliHost(qint64 maxSteps) : fMaxSteps(maxSteps) {}
+    void Attach(TEngine* engine) { fEngine = engine; }
+
+    void ShowError(const QString& message) override { error = message; }
+    void ShowStepCount(qint64 steps) override {
+        if (fMaxSteps > 0 && steps >= fMaxSteps) fEngine->Stop();
+    }
+    void ShowInstruction(int row) override { lastRow = row; }
+    void SetControlEnabled(TControl, bool) override {}
+    void SetRegisterPanelEnabled(int, bool) override {}
+    void SetGridEditing(bool) override {}
+    void PlaceArrow(int) override {}
+    int SpeedPosition() override { return 0; }
+    void ProcessEvents() override {}
+    bool Terminating() override { return false; }
+
+    QString error;
+    int lastRow = 1;
+
+private:
+    qint64 fMaxSteps;
+    TEngine* fEngine = nullptr;
+};
+
+struct TRunOptions {
+    QString file;
+    TDataType type = dtByte;
+    int registers = 8;
+    QList<QPair<int, qint32>> sets;
+    qint64 maxSteps = kDefaultMaxSteps;
+    bool json = false;
+};
+
+TRunOptions ParseRun(const QStringList& args) {
+    TRunOptions o;
+    QStringList setTexts;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (IsOption(arg, "--type")) {
+            const QString value = OptionValue(args, i, "--type");
+            const auto type = ParseType(value);
+            if (!type)
+                throw TUsageError{QStringLiteral("Unbekannter Registertyp \"%1\" "
+                                                 "(erlaubt: byte, shortint, word, smallint).")
+                                      .arg(value)};
+            o.type = *type;
+        } else if (IsOption(arg, "--registers")) {
+            const QString value = OptionValue(args, i, "--registers");
+            qint32 n = 0;
+            if (!TryStrToInt(value, n) || n < 1 || n > RegisterBank::MaxRegisters)
+                throw TUsageError{
+                    QStringLiteral("Ungültige Registeranzahl \"%1\" (erlaubt: 1 bis 64).")
+                        .arg(value)};
+            o.registers = n;
+        } else if (IsOption(arg, "--set")) {
+            setTexts << OptionValue(args, i, "--set");
+        } else if (IsOption(arg, "--max-steps")) {
+            const QString value = OptionValue(args, i, "--max-steps");
+            bool ok = false;
+            const qint64 n = value.toLongLong(&ok);
+            if (!ok || n < 0)
+                throw TUsageError{
+                    QStringLiteral("Ungültige Schrittgrenze \"%1\" "
+                                   "(erlaubt: 0 für keine Grenze oder eine positive Zahl).")
+                        .arg(value)};
+            o.maxSteps = n;
+        } else if (arg == "--json") {
+            o.json = true;
+        } else if (o.file.isEmpty() && !(arg.startsWith(u'-') && arg.size() > 1)) {
+            o.file = arg;
+        } else {
+            RejectUnknown(arg);
+        }
+    }
+    if (o.file.isEmpty()) throw TUsageError{QStringLiteral("run braucht eine Programmdatei.")};
+    // Registers are checked against the final count, whatever the order.
+    for (const QString& text : setTexts) {
+        const qsizetype eq = text.indexOf(u'=');
+        qint32 reg = 0, value = 0;
+        if (eq < 0 || !TryStrToInt(QStringView(text).left(eq), reg) ||
+            !TryStrToInt(QStringView(text).mid(eq + 1), value))
+            throw TUsageError{QStringLiteral("Ungültige Angabe --set \"%1\" "
+                                             "(erwartet: Register=Wert, z. B. 1=5).")
+                                  .arg(text)};
+        if (reg < 1 || reg > o.registers)
+            throw TUsageError{QStringLiteral("Register %1 gibt es nicht (erlaubt: 1 bis %2).")
+                                  .arg(reg)
+                                  .arg(o.registers)};
+        o.sets.append({reg, value});
+    }
+    return o;
+}
+
+int Run(const QStringList& args, QTextStream& out) {
+    const TRunOptions o = ParseRun(args);
+    TCliDocument doc = ReadDocument(o.file);
+
+    RegisterBank bank;
+    bank.SetDataType(o.type);
+    bank.SetRegisterCount(o.registers);
+    for (const auto& [reg, value] : o.sets)
+        bank.SetRegister(reg - 1, value);
+
+    TCliHost host(o.maxSteps);
+    TEngine engine(*doc.table, bank, host);
+    host.Attach(&engine);
+    engine.Start();
+
+    // An error ends the run at once; a run cut at the limit may still have
+    // executed "stp" as its very last step.
+    QString end;
+    int code;
+    if (!host.error.isEmpty()) {
+        end = QStringLiteral("error");
+        code = exitProgramError;
+    } else if (doc.table->DecodeRow(host.lastRow).command == cmdStp) {
+        end = QStringLiteral("stp");
+        code = exitHalted;
+    } else {
+        end = QStringLiteral("limit");
+        code = exitStepLimit;
+    }
+
+    if (o.json) {
+        QJsonArray values;
+        for (int i = 0; i < bank.Count(); ++i)
+            values.append(bank.Register(i)->Value());
+        const QJsonObject result{{"steps", double(engine.Steps())},
+                                 {"end", end},
+                                 {"message", host.error},
+                                 {"type", TypeName(o.type)},
+                                 {"registers", values}};
+        out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+        return code;
+    }
+
+    out << "Schritte: " << engine.Steps() << '\n';
+    if (code == exitProgramError)
+        out << "Ende: Fehler: " << host.error << '\n';
+    else if (code == exitHalted)
+        out << "Ende: stp\n";
+    else
+        out << "Ende: Schrittgrenze erreicht\n";
+    out << "Registertyp: " << TypeName(o.type) << '\n';
+    for (int i = 0; i < bank.Count(); ++i)
+        out << "Register " << (i + 1) << ": " << bank.Register(i)->Value() << '\n';
+    return code;
+}
+
+int Show(const QStringList& args, QTextStream& out) {
+    QString file;
+    bool json = false;
+    for (const QString& arg : args) {
+        if (arg == "--json")
+            json = true;
+        else if (file.isEmpty() && !(arg.startsWith(u'-') && arg.size() > 1))
+            file = arg;
+        else
+            RejectUnknown(arg);
+    }
+    if (file.isEmpty()) throw TUsageError{QStringLiteral("show braucht eine Programmdatei.")};
+    const TCliDocument doc = ReadDocument(file);
+    const ProgramTable& table = *doc.table;
+
+    if (json) {
+        QJsonArray rows;
+        for (int r = 1; r < table.RowCount(); ++r)
+            rows.append(QJsonObject{{"row", r},
+                                    {"label", table.GetCell(ProgramTable::ColLabel, r)},
+                                    {"cmd", table.GetCell(ProgramTable::ColCmd, r)},
+                                    {"param", table.GetCell(ProgramTable::ColParam, r)}});
+        const QJsonObject result{{"rows", rows}, {"comment", doc.comment.join(u'\n')}};
+        out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+        return exitHalted;
+    }
+
+    for (int r = 1; r < table.RowCount(); ++r)
+        out << table.GetCell(ProgramTable::ColLabel, r) << '\t'
+            << table.GetCell(ProgramTable::ColCmd, r) << '\t'
+            << table.GetCell(ProgramTable::ColParam, r) << '\n';
+    if (!doc.comment.isEmpty()) {
+        out << "\nKommentar:\n";
+        for (const QString& line : doc.comment)
+            out << line << '\n';
+    }
+    return exitHalted;
+}
+
+int Convert(const QStringList& args) {
+    QStringList files;
+    for (const QString& arg : args) {
+        if (arg.startsWith(u'-') && arg.size() > 1) RejectUnknown(arg);
+        files << arg;
+    }
+    if (files.size() != 2)
+        throw TUsageError{QStringLiteral("convert braucht genau zwei Dateien: EIN AUS.")};
+    const TOutputFormat format = OutputFormatOf(files[1]);
+    if (format == fmtUnknown)
+        throw TUsageError{QStringLiteral("Unbekannte Zielendung bei \"%1\" "
+                                         "(erlaubt: .tlp, .tlc, .txt).")
+                              .arg(files[1])};
+    const TCliDocument doc = ReadDocument(files[0]);
+    switch (format) {
+    case fmtNative:
+        SaveProgram(files[1], *doc.table, doc.comment);
+        break;
+    case fmtExchange:
+        ExportExchange(files[1], *doc.table);
+        break;
+    case fmtText:
+        ExportText(files[1], QFileInfo(files[0]).fileName(), *doc.table, doc.comment);
+        break;
+    case fmtUnknown:
+        break;
+    }
+    return exitHalted;
+}
+} // namespace
+
+int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
+    try {
+        if (args.isEmpty()) throw TUsageError{QStringLiteral("Kein Befehl angegeben.")};
+        const QString& command = args.first();
+        const QStringList rest = args.mid(1);
+        if (command == "--help" || command == "-h") {
+            out << kUsage;
+            return exitHalted;
+        }
+        if (command == "--version") {
+            out << "tolvar-cli 1.0.1\n";
+            return exitHalted;
+        }
+        if (command == "run") return Run(rest, out);
+        if (command == "show") return Show(rest, out);
+        if (command == "convert") return Convert(rest);
+        throw TUsageError{QStringLiteral("Unbekannter Befehl \"%1\".").arg(command)};
+    } catch (const TUsageError& e) {
+        err << "tolvar-cli: " << e.message << '\n' << "Hilfe: tolvar-cli --help\n";
+    } catch (const TFileError& e) {
+        err << "tolvar-cli: " << e.Message() << '\n';
+    }
+    return exitUsage;
+}

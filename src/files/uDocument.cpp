@@ -1,0 +1,152 @@
+#include "uDocument.h"
+
+#include "uExchangeFile.h"
+#include "uProgramFile.h"
+#include "uTextExport.h"
+#include "uTextFile.h"
+
+#include <QFileInfo>
+
+const QString TDocument::kAskSaveProgram =
+    QStringLiteral("Wollen Sie das aktuelle Programm speichern?");
+const QString TDocument::kAskSaveChanges = QStringLiteral("Wollen Sie die Änderungen speichern?");
+const QString TDocument::kNotImplemented =
+    QStringLiteral("Dieser Dateityp ist noch nicht implementiert.");
+
+namespace {
+// Open dialog entries: 1 native, 2 exchange, 3 both, 4 all files.
+constexpr int kFilterNative = 1;
+constexpr int kFilterExchange = 2;
+
+// Runs a file operation; a file error goes to the general error report.
+template <typename Operation> bool Attempt(IDocumentHost& host, Operation operation) {
+    try {
+        operation();
+        return true;
+    } catch (const TFileError& e) {
+        host.ShowError(e.Message());
+        return false;
+    }
+}
+
+bool IsExchangeName(const QString& fileName) {
+    return QFileInfo(fileName).suffix().compare(QStringLiteral("tlc"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+bool TDocument::OfferSave(const QString& question) {
+    if (!fFileChanged || !fHost.AskYesNo(question)) return true;
+    // Ja, but the save was cancelled or failed: the work would be lost, so
+    // the command that asked ends here and the document stays.
+    return Save();
+}
+
+void TDocument::Clear() {
+    for (int r = 1; r < fTable.RowCount(); ++r)
+        fTable.ClearRow(r);
+    fTable.SetRowCount(3);
+    fTable.RenumberLabels();
+    fHost.MakeFirstParamCurrent();
+    fHost.SetCommentLines({});
+}
+
+bool TDocument::New() {
+    if (!OfferSave(kAskSaveProgram)) return false;
+    Clear();
+    fFilename = kUntitledName;
+    fFileChanged = false;
+    fHost.SetFileNamePanel(fFilename);
+    return true;
+}
+
+bool TDocument::Open() {
+    if (!OfferSave(kAskSaveChanges)) return false;
+    QString fileName;
+    int filter = fOpenFilterIndex;
+    if (!fHost.ChooseOpenFile(fileName, filter)) return false;
+    fOpenFilterIndex = filter;
+    switch (filter) {
+    case kFilterNative:
+        return LoadProgram(fileName);
+    case kFilterExchange:
+        return ImportExchange(fileName);
+    default:
+        fHost.ShowNotice(kNotImplemented);
+        return ReadByExtension(fileName);
+    }
+}
+
+bool TDocument::ReadByExtension(const QString& fileName) {
+    return IsExchangeName(fileName) ? ImportExchange(fileName) : LoadProgram(fileName);
+}
+
+bool TDocument::Save() {
+    // The placeholders name no file, even if one of that name happens to lie
+    // in the working folder: such a file must not be overwritten.
+    const bool isPath =
+        !fFilename.isEmpty() && fFilename != kUntitledName && fFilename != kImportedName;
+    if (isPath && QFileInfo(fFilename).isFile()) return SaveProgram(fFilename);
+    return SaveAs();
+}
+
+bool TDocument::SaveAs() {
+    QString fileName;
+    if (!fHost.ChooseSaveFile(fileName)) return false;
+    return SaveProgram(fileName);
+}
+
+bool TDocument::CloseQuery() {
+    return New();
+}
+
+void TDocument::FormShow(const QStringList& arguments) {
+    fHost.MakeFirstParamCurrent();
+    if (arguments.isEmpty() || fLoaded) return;
+    fLoaded = true;
+    const QString& fileName = arguments.first();
+    if (QFileInfo(fileName).isFile()) ReadByExtension(fileName);
+}
+
+void TDocument::Adopt(const TDocumentState& state) {
+    fFilename = state.Filename;
+    fFileChanged = state.Changed;
+    fHost.SetFileNamePanel(state.PanelText);
+}
+
+bool TDocument::SaveProgram(const QString& fileName) {
+    TDocumentState state;
+    if (!Attempt(fHost, [&] { state = ::SaveProgram(fileName, fTable, fHost.CommentLines()); }))
+        return false;
+    Adopt(state);
+    return true;
+}
+
+bool TDocument::LoadProgram(const QString& fileName) {
+    TDocumentState state;
+    QStringList comment;
+    if (!Attempt(fHost, [&] { state = ::LoadProgram(fileName, fTable, comment); })) return false;
+    fHost.SetCommentLines(comment);
+    Adopt(state); // after the comment, whose filling counts as a change
+    return true;
+}
+
+bool TDocument::ImportExchange(const QString& fileName) {
+    TDocumentState state;
+    QStringList comment;
+    if (!Attempt(fHost, [&] { state = ::ImportExchange(fileName, fTable, comment); })) return false;
+    fHost.SetCommentLines(comment);
+    Adopt(state);
+    return true;
+}
+
+void TDocument::ExportExchangeFile() {
+    QString fileName;
+    if (fHost.ChooseExportFile(IDocumentHost::expExchange, fileName))
+        Attempt(fHost, [&] { ::ExportExchange(fileName, fTable); });
+}
+
+void TDocument::ExportTextFile() {
+    QString fileName;
+    if (fHost.ChooseExportFile(IDocumentHost::expText, fileName))
+        Attempt(fHost, [&] { ::ExportText(fileName, fFilename, fTable, fHost.CommentLines()); });
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The document of the main window (program table + comment, its name and
+// change flag) and the commands that act on it as a whole: New, Open, Save,
+// Save as, closing, the command-line file and the two exports.
+
+#include "ProgramTable.h"
+#include "uProgramFile.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the document commands need of the window: its questions and file
+// dialogs (the prompt service tests answer), its comment box, the status
+// bar's file-name panel and the grid's current cell.
+class IDocumentHost {
+public:
+    enum TExportKind { expExchange, expText };
+
+    virtual ~IDocumentHost() = default;
+
+    // A question with the buttons Ja and Nein; true only for Ja.
+    virtual bool AskYesNo(const QString& question) = 0;
+    // The open dialog. `filterIndex` (1-based) selects the entry shown at
+    // first and returns the entry chosen. False when cancelled.
+    virtual bool ChooseOpenFile(QString& fileName, int& filterIndex) = 0;
+    // The save dialog (asks before overwriting). False when cancelled.
+    virtual bool ChooseSaveFile(QString& fileName) = 0;
+    // The shared export dialog, prepared for `kind`. False when cancelled.
+    virtual bool ChooseExportFile(TExportKind kind, QString& fileName) = 0;
+    // A plain notice with an OK button.
+    virtual void ShowNotice(const QString& text) = 0;
+    // The application's general error report.
+    virtual void ShowError(const QString& message) = 0;
+
+    virtual QStringList CommentLines() = 0;
+    virtual void SetCommentLines(const QStringList& lines) = 0;
+    virtual void SetFileNamePanel(const QString& text) = 0;
+    // Makes the parameter cell of row 1 the grid's current cell.
+    virtual void MakeFirstParamCurrent() = 0;
+};
+
+class TDocument {
+public:
+    // Question texts, exactly as the user sees them.
+    static const QString kAskSaveProgram; // New and closing
+    static const QString kAskSaveChanges; // Open
+    static const QString kNotImplemented; // open filter entries 3 and 4
+
+    TDocument(ProgramTable& table, IDocumentHost& host) : fTable(table), fHost(host) {}
+
+    const QString& Filename() const { return fFilename; }
+    bool FileChanged() const { return fFileChanged; }
+    bool Loaded() const { return fLoaded; }
+    int OpenFilterIndex() const { return fOpenFilterIndex; }
+
+    // Every change of the program or the comment by the user.
+    void MarkChanged() { fFileChanged = true; }
+
+    // Each returns true when the command went through, false when it ended
+    // early (a cancelled dialog, a failed read or write).
+    bool New();
+    bool Open();
+    bool Save();
+    bool SaveAs();
+    // Runs before the window closes; false keeps the window open.
+    bool CloseQuery();
+    // At each showing of the window: row 1's parameter cell becomes current
+    // and, the first time only, the file named by the first argument opens.
+    void FormShow(const QStringList& arguments);
+
+    void ExportExchangeFile();
+    void ExportTextFile();
+
+    // Reads a native file / imports an exchange file, replacing the
+    // document only when the file could be read.
+    bool LoadProgram(const QString& fileName);
+    bool ImportExchange(const QString& fileName);
+    bool SaveProgram(const QString& fileName);
+
+private:
+    // The save question; false when the command has to end here because the
+    // user answered Ja and the save did not happen.
+    bool OfferSave(const QString& question);
+    bool ReadByExtension(const QString& fileName);
+    // Takes over name, change flag and panel text after a file command.
+    void Adopt(const TDocumentState& state);
+    void Clear();
+
+    ProgramTable& fTable;
+    IDocumentHost& fHost;
+    QString fFilename;
+    bool fFileChanged = false;
+    bool fLoaded = false;
+    int fOpenFilterIndex = 1;
+};

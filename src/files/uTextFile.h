@@ -1,0 +1,97 @@
+#pragma once
+
+// Text-file conventions shared by every file the program writes or reads,
+// the splitting routine of the readers, and the error that file operations
+// report.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+#include <stdexcept>
+
+// A file that could not be created, written, opened or read. Message() is
+// the text for the user, e.g. "Datei /home/a/x.tlp kann nicht geöffnet
+// werden. No such file or directory".
+class TFileError : public std::runtime_error {
+public:
+    explicit TFileError(const QString& message)
+        : std::runtime_error(message.toStdString()), fMessage(message) {}
+    const QString& Message() const { return fMessage; }
+
+    // "Datei "<full path>" kann nicht erstellt werden. <reason>"
+    static TFileError Create(const QString& fileName, const QString& reason);
+    // "Datei <full path> kann nicht geöffnet werden. <reason>"
+    static TFileError Open(const QString& fileName, const QString& reason);
+
+private:
+    QString fMessage;
+};
+
+// Files larger than this are refused on reading: it keeps every line and
+// row count well inside 32 bits and stops a device such as /dev/zero from
+// being read without end.
+constexpr qint64 kMaxTextFileSize = qint64(1) << 30;
+
+// A dynamic array of strings, the result of SplitText.
+using TStringArray = QStringList;
+
+// Cuts `Text` at every exact occurrence of `Delimiter`. An empty text or a
+// negative MaxParts gives no parts; an empty delimiter gives the whole text.
+// With MaxParts > 0 the MaxParts-th part takes all of the rest, further
+// delimiters included; MaxParts 0 sets no limit. A delimiter at the very end
+// yields no empty last part ("a|" gives "a"), one at the start yields an
+// empty first part ("|b" gives "" and "b").
+TStringArray SplitText(const QString& Delimiter, const QString& Text, int MaxParts);
+
+// SplitText without copies: the parts are views into `text`.
+QVarLengthArray<QStringView, 4> SplitTextViews(QStringView delimiter, QStringView text,
+                                               int maxParts);
+
+// `text` without leading and trailing blanks and control characters
+// (everything up to U+0020).
+QStringView TrimText(QStringView text);
+
+// True when the lines hold nothing but blanks and control characters.
+bool IsBlankText(const QStringList& lines);
+
+// The parameter as the readers store it: trimmed and converted to a 32-bit
+// integer; its plain decimal form, or an empty text when it does not
+// convert or is -1 ("007" -> "7", "+5" -> "5", "$10" -> "16", "-1" -> "").
+QString NormalizeParam(QStringView text);
+
+// The whole file content as text: a byte-order mark selects UTF-16 LE
+// (FF FE), UTF-16 BE (FE FF) or UTF-8 (EF BB BF) and is skipped; without one
+// the bytes are Windows-1252. Undecodable bytes and unpaired UTF-16
+// surrogates become U+FFFD, so the text always encodes again.
+QString DecodeText(QByteArrayView bytes);
+
+// The lines of `text`, each ending at CR LF, LF or CR. A break at the very
+// end gives no extra empty line; an empty text has no lines.
+QList<QStringView> SplitLines(QStringView text);
+
+// Appends `line` and the line break CR LF.
+void AddLine(QString& text, QStringView line);
+
+// The bytes of `text` as written to disk: Windows-1252 without byte-order
+// mark when every character fits, else UTF-8 with its byte-order mark, so
+// that no character is lost.
+QByteArray EncodeText(QStringView text);
+
+// Reads and decodes the whole file. Throws TFileError::Open when the file
+// cannot be opened or read or is larger than kMaxTextFileSize.
+QString ReadTextFile(const QString& fileName);
+
+// Reads the file and splits it into lines.
+QStringList ReadTextLines(const QString& fileName);
+
+// Writes `text` (lines already ending in CR LF) encoded by EncodeText. The
+// write is atomic: on any failure the file keeps its earlier content and
+// TFileError::Create is thrown.
+void WriteTextFile(const QString& fileName, QStringView text);
+
+// Writes the lines, each followed by CR LF.
+void WriteTextLines(const QString& fileName, const QStringList& lines);
