@@ -109,7 +109,7 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
 }
 
 void TProgramGrid::SetTable(ProgramTable* table) {
-    if (fTable) disconnect(fTable, nullptr, this, nullptr);
+    if (fTable) disconnect(fTable.data(), nullptr, this, nullptr);
     CloseChooser();
     fEditRow = 0;
     fTable = table;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramTable.h"
+
 #include <QMenu>
 #include <QPoint>
 #include <QPointer>
@@ -7,7 +9,6 @@
 #include <QStringView>
 #include <QTableView>
 
-class ProgramTable;
 class TComboBoxWTab;
 class QLineEdit;
 
@@ -54,7 +55,7 @@ public:
     explicit TProgramGrid(QWidget* parent = nullptr);
 
     void SetTable(ProgramTable* table);
-    ProgramTable* Table() const { return fTable; }
+    ProgramTable* Table() const { return fTable.data(); }
 
     // Takes `chooser` as the command chooser: gives it the command list,
     // turns WantTabs on, hides it and binds its key, select and exit events.
@@ -146,7 +147,7 @@ private:
     void OnEditTextChanged(const QString& text);
     void OnScrolled();
 
-    ProgramTable* fTable = nullptr;
+    QPointer<ProgramTable> fTable; // the window owns it; it may go first
     QLineEdit* fEdit = nullptr;
     TComboBoxWTab* fChooser = nullptr;
     QPointer<QWidget> fIPE; // the active in-place editor: the chooser once used

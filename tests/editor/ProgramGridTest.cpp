@@ -17,12 +17,16 @@ TEST_F(EditorPanelTest, GridIsSetUpLikeTheProgramGrid) {
     EXPECT_EQ(grid->objectName(), "sgProgram");
     EXPECT_EQ(chooser->objectName(), "cbxInplace");
     EXPECT_EQ(chooser->parentWidget(), panel.get());
-    EXPECT_EQ(grid->horizontalHeader()->height(), 17);
     EXPECT_FALSE(grid->verticalHeader()->isVisible());
-    EXPECT_EQ(grid->rowHeight(0), 19);
-    EXPECT_EQ(grid->columnWidth(0), 40);
-    EXPECT_EQ(grid->columnWidth(1), 50);
-    EXPECT_EQ(grid->columnWidth(2), 40);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "at start" : "after the table was replaced");
+        EXPECT_EQ(grid->horizontalHeader()->height(), 17);
+        EXPECT_EQ(grid->rowHeight(0), 19);
+        EXPECT_EQ(grid->columnWidth(0), 40);
+        EXPECT_EQ(grid->columnWidth(1), 50);
+        EXPECT_EQ(grid->columnWidth(2), 40);
+        Load({{"inc", "1"}}, 4);
+    }
     EXPECT_TRUE(grid->showGrid());
     const QStringList items{"", "jmp", "isz", "inc", "dec", "stp"};
     ASSERT_EQ(chooser->count(), items.size());
@@ -302,4 +306,22 @@ TEST_F(EditorPanelTest, ACommandPickedInTheLastRowWaitsForTheRuleToAddRows) {
     EXPECT_EQ(table->RowCount(), 5);
     EXPECT_EQ(edited.count(), 1);
     EXPECT_EQ(grid->CurrentRow(), 1);
+}
+
+TEST(ProgramGrid, OutlivesItsTable) {
+    auto table = std::make_unique<ProgramTable>();
+    TProgramGrid grid;
+    grid.SetTable(table.get());
+    grid.show();
+    grid.setFocus();
+    QTest::keyClicks(grid.ParamEditor(), "12");
+    EXPECT_EQ(table->GetCell(ProgramTable::ColParam, 1), "12");
+    table.reset(); // the window frees its table before the grid
+    EXPECT_EQ(grid.Table(), nullptr);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClicks(grid.ParamEditor(), "3");
+    grid.SetEditingEnabled(false);
+    grid.SetEditingEnabled(true);
+    EXPECT_FALSE(grid.SetCurrentCell(ProgramTable::ColParam, 1));
+    EXPECT_FALSE(grid.ParamEditor()->isVisible());
 }
