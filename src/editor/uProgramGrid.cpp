@@ -1,83 +1,615 @@
 #include "uProgramGrid.h"
 
 #include "ProgramTable.h"
+#include "uActionShortcuts.h"
+#include "uComboBoxWTab.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 
+#include <algorithm>
+
+// ---- Editing rules on the table alone ---------------------------------
+
+QString FilterDigits(QStringView text) {
+    QString digits;
+    digits.reserve(text.size());
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9') digits.append(c);
+    return digits;
+}
+
+bool IsBlankText(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x20; });
+}
+
+bool IsEmptyRow(const ProgramTable& table, int row) {
+    if (row <= 0) return false;
+    return IsBlankText(table.GetCell(ProgramTable::ColCmd, row)) &&
+           IsBlankText(table.GetCell(ProgramTable::ColParam, row));
+}
+
+bool HasProgram(const ProgramTable& table) {
+    if (table.IsBlank()) return false;
+    for (int r = 1; r < table.RowCount(); ++r)
+        if (!IsEmptyRow(table, r)) return true;
+    return false;
+}
+
+void KeepSpareRows(ProgramTable& table) {
+    if (!IsEmptyRow(table, table.RowCount() - 1)) table.SetRowCount(table.RowCount() + 1);
+    if (!IsEmptyRow(table, table.RowCount() - 2)) table.SetRowCount(table.RowCount() + 1);
+    if (IsEmptyRow(table, table.RowCount() - 3)) table.SetRowCount(table.RowCount() - 1);
+    if (table.RowCount() < 3) table.SetRowCount(3);
+}
+
+// ---- The program grid ---------------------------------------------------
+
+namespace {
+// The header row at its fixed height, whatever the style would choose.
+class THeaderRow : public QHeaderView {
+public:
+    explicit THeaderRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override {
+        QSize size = QHeaderView::sizeHint();
+        size.setHeight(TProgramGrid::HeaderHeight);
+        return size;
+    }
+};
+
+constexpr int kColumnWidths[ProgramTable::ColumnCount] = {40, 50, 40};
+} // namespace
+
 TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
+    setObjectName(QStringLiteral("sgProgram"));
+
+    auto* header = new THeaderRow(this);
+    setHorizontalHeader(header);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->viewport()->installEventFilter(this);
+
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(RowHeight);
+    verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setFixedHeight(HeaderHeight);
-    horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     setShowGrid(true);
     setWordWrap(false);
+    setCornerButtonEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::AllEditTriggers);
-    setTabKeyNavigation(true);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::TopLeftChanged);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::TopLeftChanged);
-}
-
-TProgramGrid::~TProgramGrid() {
-    CloseEditor();
-}
-
-void TProgramGrid::CloseEditor() {
-    // Moving the current cell away and back commits and closes the open
-    // cell editor while the view and its table are whole.
-    if (state() != QAbstractItemView::EditingState || !selectionModel() || !fTable) return;
-    const EditTriggers triggers = editTriggers();
+    // The grid opens its own editor; Tab stays inside the grid.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const QModelIndex current = currentIndex();
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-    setEditTriggers(triggers);
+    setTabKeyNavigation(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+
+    // The parameter cell's editor: one line edit that moves with the
+    // current cell, like the in-place editor of a string grid.
+    fEdit = new QLineEdit(viewport());
+    fEdit->setObjectName(QStringLiteral("sgProgramEdit"));
+    fEdit->setAccessibleName(QStringLiteral("Parameter der Programmzeile"));
+    fEdit->setFrame(false);
+    fEdit->setContextMenuPolicy(Qt::NoContextMenu); // the grid's menu instead
+    fEdit->hide();
+    GiveShortcutsToActions(fEdit);
+    fEdit->installEventFilter(this);
+    connect(fEdit, &QLineEdit::textChanged, this, &TProgramGrid::OnEditTextChanged);
+
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
 }
 
-void TProgramGrid::SetProgramTable(ProgramTable* table) {
-    CloseEditor();
+void TProgramGrid::SetTable(ProgramTable* table) {
+    if (fTable) disconnect(fTable.data(), nullptr, this, nullptr);
+    CloseChooser();
+    fEditRow = 0;
     fTable = table;
     setModel(table);
-    if (!table) return;
-    setColumnWidth(0, 40);
-    setColumnWidth(1, 50);
-    setColumnWidth(2, 40);
+    ApplyColumnWidths();
+    if (!table) {
+        UpdateEditor(false);
+        return;
+    }
+    // Connected after the view's own handlers, so these see the view updated.
+    connect(table, &QAbstractItemModel::modelReset, this, &TProgramGrid::OnModelReset);
+    connect(table, &QAbstractItemModel::rowsRemoved, this, &TProgramGrid::OnRowsChanged);
+    connect(table, &QAbstractItemModel::rowsInserted, this, &TProgramGrid::OnRowsChanged);
+    fLastRow = 1;
+    RestoreCurrentCell();
+    UpdateEditor(true);
 }
 
-void TProgramGrid::SetEditing(bool editing) {
-    if (fEditing == editing) return;
-    fEditing = editing;
-    if (!editing) {
-        // Whatever is being typed is kept; no new editor opens while
-        // editing is off.
-        CloseEditor();
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        setSelectionMode(QAbstractItemView::NoSelection);
-    } else {
-        setSelectionMode(QAbstractItemView::SingleSelection);
-        setEditTriggers(QAbstractItemView::AllEditTriggers);
+void TProgramGrid::ApplyColumnWidths() {
+    if (!model()) return;
+    for (int c = 0; c < ProgramTable::ColumnCount; ++c)
+        setColumnWidth(c, kColumnWidths[c]);
+}
+
+void TProgramGrid::AttachInplaceEditor(TComboBoxWTab* chooser) {
+    if (fChooser) disconnect(fChooser, nullptr, this, nullptr);
+    fChooser = chooser;
+    if (!chooser) return;
+    if (chooser->objectName().isEmpty()) chooser->setObjectName(QStringLiteral("cbxInplace"));
+    chooser->setEditable(false);
+    chooser->clear();
+    chooser->addItems(CommandList());
+    chooser->SetWantTabs(true);
+    chooser->hide();
+    connect(chooser, &TComboBoxWTab::KeyDown, this, &TProgramGrid::cbxInplaceKeyDown);
+    connect(chooser, &QComboBox::activated, this, &TProgramGrid::cbxInplaceSelect);
+    connect(chooser, &TComboBoxWTab::Exit, this, &TProgramGrid::cbxInplaceExit);
+}
+
+void TProgramGrid::SetEditingEnabled(bool enabled) {
+    if (enabled == fEditingEnabled) return;
+    if (!enabled) {
+        EndEdit();
+        CloseChooser();
     }
+    fEditingEnabled = enabled;
+    UpdateEditor(false);
+}
+
+bool TProgramGrid::SetCurrentCell(int col, int row) {
+    SelectCell(col, row, true);
+    return CurrentCol() == col && CurrentRow() == row;
+}
+
+int TProgramGrid::CurrentCol() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : -1;
+}
+
+int TProgramGrid::CurrentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
 }
 
 QRect TProgramGrid::CellRect(int col, int row) const {
-    if (!fTable || row < 0 || row >= fTable->RowCount() || col < 0 || col > 2) return {};
-    const QPoint origin = viewport()->geometry().topLeft() - contentsRect().topLeft();
+    if (!fTable || col < 0 || col >= ProgramTable::ColumnCount || row < 0 ||
+        row >= fTable->RowCount())
+        return QRect();
     if (row == 0) {
-        const int x = columnViewportPosition(col);
-        return QRect(origin.x() + x, 0, columnWidth(col), HeaderHeight);
+        const QHeaderView* header = horizontalHeader();
+        if (header->isHidden()) return QRect();
+        return QRect(header->sectionViewportPosition(col), 0, header->sectionSize(col),
+                     header->height())
+            .translated(header->pos());
     }
-    const QRect r = visualRect(model()->index(row - 1, col));
-    if (!r.isValid() || r.bottom() < 0 || r.top() < 0 || r.top() >= viewport()->height()) return {};
-    return r.translated(origin);
+    const QRect cell = visualRect(fTable->index(row - 1, col));
+    if (!cell.isValid() || !cell.intersects(viewport()->rect())) return QRect();
+    return cell.translated(viewport()->pos());
+}
+
+QPoint TProgramGrid::CellAtGlobal(const QPoint& globalPos) const {
+    const QPoint inView = viewport()->mapFromGlobal(globalPos);
+    if (viewport()->rect().contains(inView)) {
+        const QModelIndex index = indexAt(inView);
+        return index.isValid() ? QPoint(index.column(), index.row() + 1) : QPoint(-1, -1);
+    }
+    const QHeaderView* header = horizontalHeader();
+    const QPoint inHeader = header->viewport()->mapFromGlobal(globalPos);
+    if (header->isVisible() && header->viewport()->rect().contains(inHeader)) {
+        const int col = header->logicalIndexAt(inHeader.x());
+        return col >= 0 ? QPoint(col, 0) : QPoint(-1, -1);
+    }
+    return QPoint(-1, -1);
+}
+
+void TProgramGrid::popProgramPopup(const QPoint& globalPos) {
+    fPrgPopupPos = CellAtGlobal(globalPos);
+}
+
+void TProgramGrid::ShowPopup(const QPoint& globalPos) {
+    popProgramPopup(globalPos);
+    emit PopupRequested(globalPos);
+    if (fPopupMenu) fPopupMenu->popup(globalPos);
+}
+
+// ---- Selection rule -----------------------------------------------------
+
+// Answers whether (col, row) may become current. A command cell never does:
+// it opens the chooser over itself instead.
+bool TProgramGrid::sgProgramSelectCell(int col, int row) {
+    if (!fEditingEnabled || !fTable) return false;
+    if (row < 1 || row >= fTable->RowCount()) return false;
+    if (col == ProgramTable::ColCmd) {
+        if (fChooser) {
+            fChooser->setCurrentIndex(CommandIndex(fTable->GetCell(ProgramTable::ColCmd, row)));
+            fIPE = fChooser;
+            PlaceInplaceEditor(col, row);
+        }
+        return false;
+    }
+    return col == ProgramTable::ColParam;
+}
+
+bool TProgramGrid::SelectCell(int col, int row, bool endEdit) {
+    if (!sgProgramSelectCell(col, row)) return false;
+    if (CurrentCol() == col && CurrentRow() == row) return true;
+    if (endEdit) EndEdit();
+    // Ending the edit may have given back a spare row.
+    row = std::min(row, fTable->RowCount() - 1);
+    if (row < 1) return false;
+    selectionModel()->setCurrentIndex(fTable->index(row - 1, col),
+                                      QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+// The chooser sits over the cell in the coordinates of its parent panel:
+// one pixel left over the grid line, flush with the cell's top, as wide as
+// the cell and that line. Its list drops down as a window of its own, so the
+// box itself is one row high: the cell and the grid line below it.
+QRect TProgramGrid::InplaceGeometry(int col, int row) const {
+    const QRect cell = CellRect(col, row);
+    QPoint topLeft = mapToGlobal(cell.topLeft());
+    if (fIPE && fIPE->parentWidget()) topLeft = fIPE->parentWidget()->mapFromGlobal(topLeft);
+    return QRect(topLeft.x() - 1, topLeft.y(), cell.width() + 1, rowHeight(row - 1));
+}
+
+void TProgramGrid::PlaceInplaceEditor(int col, int row) {
+    if (!fIPE) return;
+    fInplaceRow = row;
+    scrollTo(fTable->index(row - 1, col));
+    fIPE->setGeometry(InplaceGeometry(col, row));
+    fIPE->show();
+    fIPE->raise();
+    fIPE->setFocus(Qt::OtherFocusReason);
+}
+
+void TProgramGrid::FollowChooser() {
+    if (!fChooser || !fChooser->isVisible() || fInplaceRow < 1) return;
+    if (CellRect(ProgramTable::ColCmd, fInplaceRow).isEmpty()) {
+        // Its row scrolled out of view: leave it, as if the focus had moved.
+        CloseChooser();
+        return;
+    }
+    fChooser->setGeometry(InplaceGeometry(ProgramTable::ColCmd, fInplaceRow));
+}
+
+void TProgramGrid::CloseChooser() {
+    if (!fChooser) return;
+    if (fChooser->window()->focusWidget() == fChooser) setFocus(Qt::OtherFocusReason);
+    fChooser->hide();
+}
+
+// ---- Parameter-edit rule ------------------------------------------------
+
+void TProgramGrid::sgProgramSetEditText(int col, int row, const QString& text) {
+    if (col != ProgramTable::ColParam || !fTable || fInRule) return;
+    fInRule = true;
+    const QString digits = FilterDigits(text);
+    if (row >= 1 && row < fTable->RowCount() &&
+        fTable->GetCell(ProgramTable::ColParam, row) != digits)
+        fTable->SetCell(ProgramTable::ColParam, row, digits);
+    if (row == fEditRow && fEdit->isVisible()) {
+        if (fEdit->text() != digits) {
+            fSettingText = true;
+            fEdit->setText(digits);
+            fSettingText = false;
+        }
+        fEdit->setCursorPosition(int(digits.size()));
+    }
+    KeepSpareRows(*fTable);
+    fTable->RenumberLabels();
+    fInRule = false;
+    if (HasProgram(*fTable)) emit ProgramEdited();
+}
+
+void TProgramGrid::OnEditTextChanged(const QString& text) {
+    if (fSettingText || fEditRow < 1) return;
+    sgProgramSetEditText(ProgramTable::ColParam, fEditRow, text);
+}
+
+void TProgramGrid::EndEdit() {
+    if (fEditRow > 0 && fEdit->isVisible())
+        sgProgramSetEditText(ProgramTable::ColParam, fEditRow, fEdit->text());
+}
+
+void TProgramGrid::LoadEditorText() {
+    fSettingText = true;
+    fEdit->setText(fTable ? fTable->GetCell(ProgramTable::ColParam, fEditRow) : QString());
+    fSettingText = false;
+}
+
+// Shows the editor on the current parameter cell while editing is on, and
+// hides it otherwise. `reload` reads the cell's text afresh.
+void TProgramGrid::UpdateEditor(bool reload) {
+    const QModelIndex current = currentIndex();
+    const bool show = fEditingEnabled && fTable && current.isValid() &&
+                      current.column() == ProgramTable::ColParam;
+    if (!show) {
+        // Hand the focus to the grid before hiding: a focused widget that
+        // hides passes the focus on as if Tab had been pressed.
+        fEditRow = 0;
+        if (fEdit->hasFocus()) setFocus(Qt::OtherFocusReason);
+        fEdit->hide();
+        return;
+    }
+    const int row = current.row() + 1;
+    if (row != fEditRow || reload) {
+        fEditRow = row;
+        LoadEditorText();
+        fEdit->selectAll();
+    }
+    PositionEditor();
+    fEdit->show();
+    if (hasFocus()) fEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void TProgramGrid::PositionEditor() {
+    if (fEditRow < 1 || !fTable) return;
+    fEdit->setGeometry(visualRect(fTable->index(fEditRow - 1, ProgramTable::ColParam)));
+}
+
+bool TProgramGrid::EditorAtLeftSide() const {
+    if (!fEdit->isVisible()) return true;
+    if (fEdit->hasSelectedText())
+        return fEdit->selectionStart() == 0 && fEdit->selectedText().size() == fEdit->text().size();
+    return fEdit->cursorPosition() == 0;
+}
+
+// ---- Keys -------------------------------------------------------------
+
+// Tab and Right (with or without Shift) in a parameter cell off the last
+// row go to a command: without Shift to the next row's, with Shift to this
+// row's.
+bool TProgramGrid::sgProgramKeyDown(QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Right) return false;
+    if (!fTable || (fChooser && fChooser->hasFocus())) return false;
+    const int row = CurrentRow();
+    if (CurrentCol() != ProgramTable::ColParam || row < 1 || row >= fTable->RowCount() - 1)
+        return false;
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) || key == Qt::Key_Backtab;
+    if (!shift) SelectCell(ProgramTable::ColParam, row + 1, true);
+    SelectCell(ProgramTable::ColCmd, CurrentRow(), true);
+    return true;
+}
+
+bool TProgramGrid::GridKeyDown(QKeyEvent* event) {
+    if (sgProgramKeyDown(event)) return true;
+    if (!fTable) return false;
+    // The grid's own keys, each move going through the selection rule.
+    const int key = event->key();
+    const int row = CurrentRow();
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) || key == Qt::Key_Backtab;
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Back to the command of this row; forward there is no next cell
+        // on the last row. Tab never leaves the grid.
+        if (shift && row > 0) SelectCell(ProgramTable::ColCmd, row, true);
+        return true;
+    case Qt::Key_Left:
+        if (!EditorAtLeftSide()) return false;
+        if (row > 0) SelectCell(ProgramTable::ColCmd, row, true);
+        return true;
+    case Qt::Key_Up:
+        if (row > 1) SelectCell(ProgramTable::ColParam, row - 1, true);
+        return true;
+    case Qt::Key_Down:
+        if (row > 0 && row < fTable->RowCount() - 1)
+            SelectCell(ProgramTable::ColParam, row + 1, true);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        if (row < 1) return true;
+        const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(row - 1)) - 1);
+        const int target = key == Qt::Key_PageUp ? std::max(1, row - page)
+                                                 : std::min(fTable->RowCount() - 1, row + page);
+        SelectCell(ProgramTable::ColParam, target, true);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TProgramGrid::keyPressEvent(QKeyEvent* event) {
+    if (GridKeyDown(event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex TProgramGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Only reached for keys GridKeyDown leaves alone, and when the view
+    // would pick a first cell on getting the focus (it must not: the
+    // current cell is set by SetTable, SetCurrentCell and after resets).
+    // Never leave the parameter column.
+    const QModelIndex current = currentIndex();
+    if (!fEditingEnabled || !fTable || !current.isValid()) return current;
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    return target.isValid() ? target.siblingAtColumn(ProgramTable::ColParam) : current;
+}
+
+void TProgramGrid::keyboardSearch(const QString&) {
+    // Typing never jumps to a cell whose text starts with the key.
+}
+
+// Keys of the chooser.
+void TProgramGrid::cbxInplaceKeyDown(QKeyEvent* event) {
+    const int key = event->key();
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) || key == Qt::Key_Backtab;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        setFocus(Qt::OtherFocusReason);
+        return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Right:
+    case Qt::Key_Left: {
+        event->accept();
+        const bool back = key == Qt::Key_Left || shift;
+        int row = CurrentRow();
+        if (row < 1) row = fInplaceRow; // no parameter cell was current yet
+        SelectCell(ProgramTable::ColParam, row, true);
+        if (back && CurrentRow() > 1) SelectCell(ProgramTable::ColParam, CurrentRow() - 1, true);
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    case Qt::Key_Delete:
+        event->accept();
+        fChooser->setCurrentIndex(0);
+        if (fTable && fInplaceRow >= 1 && fInplaceRow < fTable->RowCount()) {
+            fTable->SetCell(ProgramTable::ColCmd, fInplaceRow, QString());
+            emit CommandChanged();
+        }
+        return;
+    default:
+        return; // the list's own keys; a new selection arrives as activated
+    }
+}
+
+void TProgramGrid::cbxInplaceSelect(int index) {
+    if (!fTable || !fChooser || fInplaceRow < 1 || fInplaceRow >= fTable->RowCount()) return;
+    fTable->SetCell(ProgramTable::ColCmd, fInplaceRow,
+                    index >= 0 ? fChooser->itemText(index) : QString());
+    emit CommandChanged();
+}
+
+// The chooser lost the focus: it hides. The focus goes back to the grid
+// unless the user put it on another control (a click into the comment or a
+// register box keeps it there, so typing goes where the user looks).
+void TProgramGrid::cbxInplaceExit() {
+    if (!fChooser) return;
+    const QWidget* now = QApplication::focusWidget();
+    fChooser->hide();
+    if (!now || now == fChooser || !now->isVisible()) setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Mouse, focus, context menu -----------------------------------------
+
+bool TProgramGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fEdit) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (GridKeyDown(static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            EndEdit();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == horizontalHeader()->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            EndEdit();
+            if (fChooser && fChooser->hasFocus()) setFocus(Qt::MouseFocusReason);
+            break;
+        case QEvent::ContextMenu:
+            ShowPopup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            break;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TProgramGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (fEditRow > 0 && fEdit->isVisible() && !fEdit->hasFocus()) fEdit->setFocus(event->reason());
+}
+
+void TProgramGrid::mousePressEvent(QMouseEvent* event) {
+    EndEdit();
+    if (event->button() == Qt::LeftButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid()) SelectCell(index.column(), index.row() + 1, false);
+    }
+    event->accept();
+}
+
+void TProgramGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void TProgramGrid::mouseMoveEvent(QMouseEvent* event) {
+    // No selecting by dragging: only clicks choose cells.
+    event->accept();
+}
+
+void TProgramGrid::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void TProgramGrid::contextMenuEvent(QContextMenuEvent* event) {
+    ShowPopup(event->globalPos());
+    event->accept();
+}
+
+// ---- Following the model and the view ------------------------------------
+
+void TProgramGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid()) fLastRow = current.row() + 1;
+    UpdateEditor(false);
+}
+
+void TProgramGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles) {
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    // A write from elsewhere (a row dialog, a load) into the open cell.
+    if (fEditRow < 1 || fInRule || !fTable) return;
+    const int modelRow = fEditRow - 1;
+    if (topLeft.row() <= modelRow && modelRow <= bottomRight.row() &&
+        topLeft.column() <= ProgramTable::ColParam &&
+        ProgramTable::ColParam <= bottomRight.column() &&
+        fEdit->text() != fTable->GetCell(ProgramTable::ColParam, fEditRow))
+        LoadEditorText();
+}
+
+void TProgramGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    PositionEditor();
+}
+
+void TProgramGrid::OnScrolled() {
+    PositionEditor();
+    FollowChooser();
+    emit TopLeftChanged();
+}
+
+void TProgramGrid::RestoreCurrentCell() {
+    if (!fTable || currentIndex().isValid() || fLastRow < 1 || fTable->rowCount() == 0) return;
+    const int row = std::clamp(fLastRow, 1, fTable->RowCount() - 1);
+    selectionModel()->setCurrentIndex(fTable->index(row - 1, ProgramTable::ColParam),
+                                      QItemSelectionModel::ClearAndSelect);
+}
+
+void TProgramGrid::OnModelReset() {
+    ApplyColumnWidths();
+    CloseChooser(); // its row may hold something else now
+    fEditRow = 0;
+    RestoreCurrentCell();
+    UpdateEditor(true);
+}
+
+void TProgramGrid::OnRowsChanged() {
+    if (fChooser && fChooser->isVisible() && fTable && fInplaceRow >= fTable->RowCount())
+        CloseChooser();
+    RestoreCurrentCell();
+    UpdateEditor(false);
 }

@@ -1,46 +1,162 @@
 #pragma once
 
+#include "ProgramTable.h"
+
+#include <QMenu>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringView>
 #include <QTableView>
 
-class ProgramTable;
+class TComboBoxWTab;
+class QLineEdit;
 
-// The program grid (sgProgram): a table view over the ProgramTable with
-// the header row "Idx", "Cmd", "Param", fixed column widths, 19-pixel rows
-// and lines between all cells. Its editing switch is the one a run turns
-// off; the cell editor rules of the program editor build on this class.
+// ---- Editing rules on the table alone ---------------------------------
+
+// The ASCII digits of `text` in their order; everything else is dropped.
+QString FilterDigits(QStringView text);
+// True when `text` holds nothing but blanks and control characters.
+bool IsBlankText(QStringView text);
+// A program row is empty when its command and parameter are blank; the
+// label does not count. The header row (0) never counts as empty.
+bool IsEmptyRow(const ProgramTable& table, int row);
+// True when some program row holds a non-blank command or parameter.
+bool HasProgram(const ProgramTable& table);
+// Keeps two empty spare rows behind the last row with content: grows at
+// once, and gives back surplus empty rows one per call. Never leaves fewer
+// than the header and two program rows. Does not renumber.
+void KeepSpareRows(ProgramTable& table);
+
+// ---- The program grid ---------------------------------------------------
+
+// The program grid `sgProgram`: a table view over a ProgramTable with the
+// parameter cell's editor always open on the current cell, and the command
+// chooser `cbxInplace` shown over a command cell when one is selected.
+//
+// Only parameter cells (column 2) ever become current. Selecting a command
+// cell (column 1) by mouse or keyboard opens the chooser over it instead;
+// label cells (column 0) are never selected, and while editing is switched
+// off no cell is. Program row r is model row r - 1; rows and columns in the
+// public functions are the table's (row 0 is the header row).
+//
+// The window creates the chooser as a child of the panel that holds the
+// grid (never of a QSplitter, which would take it as a pane) and hands it
+// over with AttachInplaceEditor. It connects the signals:
+//   ProgramEdited  -> set fFileChanged (a parameter edit left a non-blank program)
+//   CommandChanged -> set fFileChanged (a command was picked or deleted in the chooser)
+//   TopLeftChanged -> PlaceArrow (the grid scrolled)
+//   PopupRequested -> show popProgram at the point (or use SetPopupMenu)
 class TProgramGrid : public QTableView {
     Q_OBJECT
 public:
-    static constexpr int HeaderHeight = 17;
-    static constexpr int RowHeight = 19;
+    enum { HeaderHeight = 17, DefaultRowHeight = 19 };
 
     explicit TProgramGrid(QWidget* parent = nullptr);
-    ~TProgramGrid() override;
 
-    void SetProgramTable(ProgramTable* table);
-    ProgramTable* Table() const { return fTable; }
+    void SetTable(ProgramTable* table);
+    ProgramTable* Table() const { return fTable.data(); }
 
-    // Editing switch: off during a run, when no cell can be edited or
-    // selected.
-    bool Editing() const { return fEditing; }
-    void SetEditing(bool editing);
+    // Takes `chooser` as the command chooser: gives it the command list,
+    // turns WantTabs on, hides it and binds its key, select and exit events.
+    void AttachInplaceEditor(TComboBoxWTab* chooser);
+    TComboBoxWTab* InplaceEditor() const { return fChooser; }
+    // The program row whose command the chooser edits (0 before first use).
+    int InplaceRow() const { return fInplaceRow; }
 
-    // The rectangle of the cell in column `col` and table row `row` (1 is
-    // the first program row, 0 the header), in the grid's client
-    // coordinates, whose origin is the top left of the header row. A row
-    // that is not in view, or beyond the last row, gives an empty rectangle
-    // with its top at 0.
+    // The editing switch; off while a program runs.
+    void SetEditingEnabled(bool enabled);
+    bool EditingEnabled() const { return fEditingEnabled; }
+
+    // Makes a cell current as a click or key would, through the selection
+    // rule: a command cell opens the chooser, a label cell does nothing.
+    // Returns whether the current cell is now (col, row).
+    bool SetCurrentCell(int col, int row);
+    // Current column and table row; -1 and 0 while there is none.
+    int CurrentCol() const;
+    int CurrentRow() const;
+
+    // The parameter editor; visible while a parameter cell is current and
+    // editing is on.
+    QLineEdit* ParamEditor() const { return fEdit; }
+
+    // The cell's rectangle in the grid's own widget coordinates (the header
+    // row included). A program row that is not in view gives an empty
+    // rectangle with top 0, so the pointer arrow can tell it apart.
     QRect CellRect(int col, int row) const;
-    // Top left of the grid's client area in widget coordinates.
-    QPoint ClientOrigin() const { return contentsRect().topLeft(); }
+    // The cell (x = column, y = table row) under a screen point; the header
+    // gives row 0, a point on no cell (-1, -1).
+    QPoint CellAtGlobal(const QPoint& globalPos) const;
+
+    // Records the cell under the point at which the context menu opens.
+    void popProgramPopup(const QPoint& globalPos);
+    QPoint PrgPopupPos() const { return fPrgPopupPos; }
+    // Optional: a menu the grid pops up itself after recording the cell.
+    void SetPopupMenu(QMenu* menu) { fPopupMenu = menu; }
 
 signals:
-    // The grid has scrolled (sgProgramTopLeftChanged).
+    void ProgramEdited();
+    void CommandChanged();
     void TopLeftChanged();
+    void PopupRequested(const QPoint& globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyboardSearch(const QString& search) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+    void updateGeometries() override;
 
 private:
-    void CloseEditor();
+    bool sgProgramSelectCell(int col, int row);
+    void sgProgramSetEditText(int col, int row, const QString& text);
+    bool sgProgramKeyDown(QKeyEvent* event);
+    void cbxInplaceKeyDown(QKeyEvent* event);
+    void cbxInplaceSelect(int index);
+    void cbxInplaceExit();
+    void PlaceInplaceEditor(int col, int row);
 
-    ProgramTable* fTable = nullptr;
-    bool fEditing = true;
+    // Moves the current cell through the selection rule; `endEdit` runs the
+    // parameter-edit rule for the cell being left first.
+    bool SelectCell(int col, int row, bool endEdit);
+    // Handles a key of the grid or its editor; true when it was taken.
+    bool GridKeyDown(QKeyEvent* event);
+    // Editing of the current parameter cell ends (cell left, mouse down).
+    void EndEdit();
+    void UpdateEditor(bool reload);
+    void PositionEditor();
+    void LoadEditorText();
+    bool EditorAtLeftSide() const;
+    QRect InplaceGeometry(int col, int row) const;
+    void FollowChooser();
+    void CloseChooser();
+    void ShowPopup(const QPoint& globalPos);
+    void ApplyColumnWidths();
+    void RestoreCurrentCell();
+    void OnModelReset();
+    void OnRowsChanged();
+    void OnEditTextChanged(const QString& text);
+    void OnScrolled();
+
+    QPointer<ProgramTable> fTable; // the window owns it; it may go first
+    QLineEdit* fEdit = nullptr;
+    TComboBoxWTab* fChooser = nullptr;
+    QPointer<QWidget> fIPE; // the active in-place editor: the chooser once used
+    QPointer<QMenu> fPopupMenu;
+    int fInplaceRow = 0;
+    int fEditRow = 0; // row the parameter editor is open on, 0 when closed
+    int fLastRow = 0; // last current row, to come back to after a reset
+    bool fEditingEnabled = true;
+    bool fInRule = false;
+    bool fSettingText = false;
+    QPoint fPrgPopupPos{0, 0};
 };

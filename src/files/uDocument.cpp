@@ -24,7 +24,7 @@ template <typename Operation> bool Attempt(IDocumentHost& host, Operation operat
         operation();
         return true;
     } catch (const TFileError& e) {
-        host.ShowError(e.Message());
+        host.ReportError(e.Message());
         return false;
     }
 }

@@ -31,7 +31,7 @@ public:
     // A plain notice with an OK button.
     virtual void ShowNotice(const QString& text) = 0;
     // The application's general error report.
-    virtual void ShowError(const QString& message) = 0;
+    virtual void ReportError(const QString& message) = 0;
 
     virtual QStringList CommentLines() = 0;
     virtual void SetCommentLines(const QStringList& lines) = 0;

@@ -2,11 +2,14 @@
 
 #include "uAnchorLayout.h"
 #include "uComboBoxWTab.h"
+#include "uCommentBox.h"
 #include "uFrameRegister.h"
 #include "uImages.h"
 #include "uMessageBox.h"
+#include "uPrompts.h"
 #include "uProgramGrid.h"
 #include "uRegisterScrollBox.h"
+#include "uSelectAll.h"
 #include "uStatusBar.h"
 #include "uUtils.h"
 
@@ -19,7 +22,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -61,7 +63,8 @@ enum { pnlStepsCaption, pnlSteps, pnlCommandCaption, pnlCommand, pnlFileCaption,
 } // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
-    : QMainWindow(parent), fEngine(fTable, fRegisters, *this),
+    : QMainWindow(parent), fEngine(fTable, fRegisters, *this), fDocument(fTable, *this),
+      fRealPrompts(std::make_unique<TPrompts>()), fPrompts(fRealPrompts.get()),
       fArrowDisplay([this] { PlaceArrowNow(); }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tolvar Computer XP ({VERSION})"));
@@ -127,17 +130,13 @@ void TfrmMain::CreateProgramArea() {
 
     sgProgram =
         Named(new TProgramGrid(splitProgram), "sgProgram", QStringLiteral("Programmtabelle"));
-    sgProgram->SetProgramTable(&fTable);
+    sgProgram->SetTable(&fTable);
+    // The splitter's minimum pane size.
     sgProgram->setMinimumHeight(40);
-    sgProgram->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    mmComment = Named(new QPlainTextEdit(splitProgram), "mmComment",
+    mmComment = Named(new TCommentBox(splitProgram), "mmComment",
                       QStringLiteral("Kommentar zum Programm"));
     mmComment->setMinimumHeight(40);
-    mmComment->setTabChangesFocus(false);
-    mmComment->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mmComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mmComment->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     splitProgram->addWidget(sgProgram);
     splitProgram->addWidget(mmComment);
@@ -156,12 +155,16 @@ void TfrmMain::CreateProgramArea() {
     connect(&fTable, &QAbstractItemModel::rowsInserted, this, &TfrmMain::sgProgramTopLeftChanged);
     connect(&fTable, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::sgProgramTopLeftChanged);
     connect(&fTable, &QAbstractItemModel::modelReset, this, &TfrmMain::sgProgramTopLeftChanged);
-    connect(sgProgram, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        fPrgPopupPos = pos;
-        popProgram->popup(sgProgram->viewport()->mapToGlobal(pos));
-    });
-    connect(mmComment, &QPlainTextEdit::textChanged, this, &TfrmMain::mmCommentChange);
-    connect(splitProgram, &QSplitter::splitterMoved, this, &TfrmMain::splitProgramMoved);
+    // The grid records the cell under the menu (fPrgPopupPos) before it asks.
+    connect(sgProgram, &TProgramGrid::PopupRequested, this,
+            [this](const QPoint& globalPos) { popProgram->popup(globalPos); });
+    // Every change of the program marks the document: parameter edits that
+    // leave a program, and commands picked or deleted in the chooser.
+    connect(sgProgram, &TProgramGrid::ProgramEdited, this, [this] { fDocument.MarkChanged(); });
+    connect(sgProgram, &TProgramGrid::CommandChanged, this, [this] { fDocument.MarkChanged(); });
+    // Comment changes and splitter moves (scroll-bar rule included).
+    mmComment->AttachSplitter(splitProgram);
+    connect(mmComment, &TCommentBox::CommentChanged, this, &TfrmMain::mmCommentChange);
 }
 
 void TfrmMain::CreateControlGroups() {
@@ -445,18 +448,14 @@ void TfrmMain::CreatePopupMenu() {
     popProgram->addAction(popBtnAddRowAfter);
     popProgram->addSeparator();
     popProgram->addAction(popBtnDelRow);
-    connect(popProgram, &QMenu::aboutToShow, this, &TfrmMain::popProgramPopup);
 }
 
 void TfrmMain::CreateInplaceChooser() {
     cbxInplace =
         Named(new TComboBoxWTab(pnlProgram), "cbxInplace", QStringLiteral("Befehl wählen"));
     cbxInplace->setGeometry(56, 60, 82, 21);
-    cbxInplace->setEditable(false);
-    cbxInplace->addItems(CommandList());
-    cbxInplace->SetWantTabs(true);
-    cbxInplace->hide();
-    connect(cbxInplace, &QComboBox::activated, this, &TfrmMain::cbxInplaceSelect);
+    // The grid fills in the commands, turns WantTabs on and hides it.
+    sgProgram->AttachInplaceEditor(cbxInplace);
 }
 
 void TfrmMain::SetTabOrder() {
@@ -478,8 +477,7 @@ void TfrmMain::FormCreate() {
     QString caption = windowTitle();
     const qsizetype at = caption.indexOf(QStringLiteral("{VERSION}"));
     if (at >= 0) setWindowTitle(caption.replace(at, QStringLiteral("{VERSION}").size(), Version()));
-    // 2.
-    fLoaded = false;
+    // 2. fLoaded starts false in the document.
     // 3. The in-place command chooser, hidden until a command cell is chosen.
     CreateInplaceChooser();
     // 4. The grid: header, column widths and labels come with the table.
@@ -489,9 +487,8 @@ void TfrmMain::FormCreate() {
     fArrowRow = fEngine.PrgPos();
     PlaceArrowNow();
     // 7. Qt paints every widget double-buffered already.
-    // 8.
-    fFilename.clear();
-    fFileChanged = false;
+    // 8. The document starts without a name and unchanged; the status bar
+    //    keeps "[Unbenannt]" until a document command writes it.
     // 9. The register bank.
     SetRegisterCount(seRegCount->value());
     SetTabOrder();
@@ -499,12 +496,8 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormShow() {
-    sgProgram->setCurrentIndex(fTable.index(0, ProgramTable::ColParam));
-    const QStringList args = QCoreApplication::arguments();
-    if (!fLoaded && args.size() > 1) {
-        OpenCommandLineFile(args[1]);
-        fLoaded = true;
-    }
+    // Row 1's parameter cell, then the command-line file the first time.
+    RunCommand([this] { fDocument.FormShow(QCoreApplication::arguments().mid(1)); });
     PlaceArrowNow();
 }
 
@@ -517,16 +510,16 @@ void TfrmMain::FormResize() {
 }
 
 bool TfrmMain::FormCloseQuery() {
-    // Closing runs New through its menu item, as if the user had chosen it.
-    mnuBtnNew->trigger();
-    return true;
+    // Closing runs New with its save question; only a save that the answer
+    // Ja started and that did not happen keeps the window open.
+    return fDocument.CloseQuery();
 }
 
 void TfrmMain::FormDestroy() {
     Q_ASSERT(!fEngine.Running());
     SetRegisterCount(0);
     // The grid lets go of the table before the table goes.
-    sgProgram->SetProgramTable(nullptr);
+    sgProgram->SetTable(nullptr);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -612,7 +605,7 @@ void TfrmMain::SetRegisterPanelEnabled(int index, bool enabled) {
 }
 
 void TfrmMain::SetGridEditing(bool enabled) {
-    sgProgram->SetEditing(enabled);
+    sgProgram->SetEditingEnabled(enabled);
 }
 
 void TfrmMain::PlaceArrow(int row) {
@@ -621,10 +614,11 @@ void TfrmMain::PlaceArrow(int row) {
 }
 
 void TfrmMain::PlaceArrowNow() {
+    // The cell is in the grid's widget coordinates; a row out of view gives
+    // an empty rectangle, and the arrow hides.
     const QRect cell = sgProgram->CellRect(0, fArrowRow);
-    const QPoint origin = sgProgram->ClientOrigin();
-    const QPoint target(origin.x() + 135, origin.y() + cell.top());
-    const bool visible = cell.top() >= TProgramGrid::HeaderHeight;
+    const QPoint target(sgProgram->contentsRect().left() + 135, cell.top());
+    const bool visible = !cell.isEmpty();
     ++fArrowUpdates;
     if (imgArrow->pos() != target) {
         imgArrow->move(target);
@@ -755,29 +749,50 @@ void TfrmMain::mnuBtnExitClick() {
     close();
 }
 
-void TfrmMain::OpenCommandLineFile(const QString&) {}
 
 // Commands whose behaviour follows with the document commands, the
 // program editor, printing, file types, help, update and about box.
-void TfrmMain::mnuBtnNewClick() {}
-void TfrmMain::mnuBtnOpenClick() {}
-void TfrmMain::mnuBtnSaveClick() {}
-void TfrmMain::mnuBtnSaveAsClick() {}
-void TfrmMain::mnuBtnExpBackClick() {}
-void TfrmMain::mnuBtnExpTxtClick() {}
+void TfrmMain::mnuBtnNewClick() {
+    fDocument.New();
+}
+
+void TfrmMain::mnuBtnOpenClick() {
+    fDocument.Open();
+}
+
+void TfrmMain::mnuBtnSaveClick() {
+    fDocument.Save();
+}
+
+void TfrmMain::mnuBtnSaveAsClick() {
+    fDocument.SaveAs();
+}
+
+void TfrmMain::mnuBtnExpBackClick() {
+    fDocument.ExportExchangeFile();
+}
+
+void TfrmMain::mnuBtnExpTxtClick() {
+    fDocument.ExportTextFile();
+}
+
 void TfrmMain::mnuBtnPrintClick() {}
 void TfrmMain::mnuBtnAddRowClick() {}
 void TfrmMain::mnuBtnDelRowClick() {}
-void TfrmMain::mnuBtnDelCommentClick() {}
+void TfrmMain::mnuBtnDelCommentClick() {
+    // Emptying a comment that held text is a change of the document.
+    if (!mmComment->document()->isEmpty()) mmComment->clear();
+}
 void TfrmMain::popBtnAddRowBeforeClick() {}
 void TfrmMain::popBtnAddRowAfterClick() {}
 void TfrmMain::popBtnDelRowClick() {}
-void TfrmMain::popProgramPopup() {}
-void TfrmMain::actSelectAllExecute() {}
-void TfrmMain::mmCommentChange() {}
-void TfrmMain::splitProgramMoved() {}
-void TfrmMain::cbxInplaceExit() {}
-void TfrmMain::cbxInplaceSelect() {}
+void TfrmMain::actSelectAllExecute() {
+    SelectAllInFocusedControl();
+}
+
+void TfrmMain::mmCommentChange() {
+    fDocument.MarkChanged();
+}
 void TfrmMain::mnuBtnSettingsClick() {}
 void TfrmMain::mnuBtnHelpClick() {}
 void TfrmMain::mnuBtnUpdateClick() {}
@@ -786,4 +801,57 @@ void TfrmMain::statusBarClick() {}
 
 void TfrmMain::sgProgramTopLeftChanged() {
     PlaceArrow(fArrowRow);
+}
+
+// ---------------------------------------------------------------------------
+// The document's host
+
+void TfrmMain::SetPrompts(TPrompts* prompts) {
+    fPrompts = prompts ? prompts : fRealPrompts.get();
+}
+
+bool TfrmMain::AskYesNo(const QString& question) {
+    return fPrompts->AskYesNo(this, question);
+}
+
+bool TfrmMain::ChooseOpenFile(QString& fileName, int& filterIndex) {
+    return fPrompts->ChooseOpenFile(this, fileName, filterIndex);
+}
+
+bool TfrmMain::ChooseSaveFile(QString& fileName) {
+    return fPrompts->ChooseSaveFile(this, fileName);
+}
+
+bool TfrmMain::ChooseExportFile(TExportKind kind, QString& fileName) {
+    return fPrompts->ChooseExportFile(this, kind, fileName);
+}
+
+void TfrmMain::ShowNotice(const QString& text) {
+    ShowPlainMessage(this, text);
+}
+
+void TfrmMain::ReportError(const QString& message) {
+    ShowErrorReport(this, message);
+}
+
+QStringList TfrmMain::CommentLines() {
+    // The box's lines: a break at the very end starts no further line.
+    QString text = mmComment->toPlainText();
+    if (text.isEmpty()) return {};
+    if (text.endsWith(u'\n')) text.chop(1);
+    return text.split(u'\n');
+}
+
+void TfrmMain::SetCommentLines(const QStringList& lines) {
+    mmComment->setPlainText(lines.join(u'\n'));
+    mmComment->moveCursor(QTextCursor::Start);
+    mmComment->ensureCursorVisible();
+}
+
+void TfrmMain::SetFileNamePanel(const QString& text) {
+    statusBar->SetPanelText(pnlFile, text);
+}
+
+void TfrmMain::MakeFirstParamCurrent() {
+    sgProgram->SetCurrentCell(ProgramTable::ColParam, 1);
 }

@@ -3,25 +3,28 @@
 #include "ProgramTable.h"
 #include "RegisterBank.h"
 #include "uDisplayThrottle.h"
+#include "uDocument.h"
 #include "uEngine.h"
 #include "uEngineHost.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
 class QSplitter;
 class TAnchorLayout;
 class TComboBoxWTab;
+class TCommentBox;
+class TPrompts;
 class TProgramGrid;
 class TRegisterScrollBox;
 class TStatusBar;
@@ -35,9 +38,9 @@ class TframeRegister;
 // The main window: program grid with comment, register area, run and
 // speed controls, logo, status bar, menus. It owns the program table, the
 // register bank and the engine, routes every command to its handler, and
-// is the engine's host. Display work during a run is only recorded and
-// then painted at screen rate, so the run keeps its speed.
-class TfrmMain : public QMainWindow, public IEngineHost {
+// is the engine's host and the document's. Display work during a run is
+// only recorded and then painted at screen rate, so the run keeps its speed.
+class TfrmMain : public QMainWindow, public IEngineHost, public IDocumentHost {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 700;
@@ -55,6 +58,10 @@ public:
     ProgramTable& Table() { return fTable; }
     RegisterBank& Registers() { return fRegisters; }
     TEngine& Engine() { return fEngine; }
+    TDocument& Document() { return fDocument; }
+    // The questions and file dialogs; tests put in their own, nullptr
+    // brings back the real ones.
+    void SetPrompts(TPrompts* prompts);
     TframeRegister* RegisterPanel(int index) const;
     int RegisterPanelCount() const { return int(fRegisterPanels.size()); }
 
@@ -82,6 +89,18 @@ public:
     void ProcessEvents() override;
     bool Terminating() override;
 
+    // IDocumentHost
+    bool AskYesNo(const QString& question) override;
+    bool ChooseOpenFile(QString& fileName, int& filterIndex) override;
+    bool ChooseSaveFile(QString& fileName) override;
+    bool ChooseExportFile(TExportKind kind, QString& fileName) override;
+    void ShowNotice(const QString& text) override;
+    void ReportError(const QString& message) override;
+    QStringList CommentLines() override;
+    void SetCommentLines(const QStringList& lines) override;
+    void SetFileNamePanel(const QString& text) override;
+    void MakeFirstParamCurrent() override;
+
     // Components, named as the handlers and later commands know them.
     QWidget* clientArea;
     QLabel* imgLogo;
@@ -89,7 +108,7 @@ public:
     QWidget* pnlProgram;
     TProgramGrid* sgProgram;
     QSplitter* splitProgram;
-    QPlainTextEdit* mmComment;
+    TCommentBox* mmComment;
     QLabel* imgArrow;
     TComboBoxWTab* cbxInplace = nullptr;
     QGroupBox* grpControls;
@@ -167,20 +186,16 @@ public slots:
     void mnuBtnExpBackClick();
     void mnuBtnExpTxtClick();
     void mnuBtnPrintClick();
-    // Program editor (still to come).
+    // Program editor.
     void mnuBtnAddRowClick();
     void mnuBtnDelRowClick();
     void mnuBtnDelCommentClick();
     void popBtnAddRowBeforeClick();
     void popBtnAddRowAfterClick();
     void popBtnDelRowClick();
-    void popProgramPopup();
     void actSelectAllExecute();
     void sgProgramTopLeftChanged();
     void mmCommentChange();
-    void splitProgramMoved();
-    void cbxInplaceExit();
-    void cbxInplaceSelect();
     // Settings, help, update, about (still to come).
     void mnuBtnSettingsClick();
     void mnuBtnHelpClick();
@@ -218,19 +233,16 @@ private:
     void RegisterRemoving(int index);
     void PlaceRegisterPanels();
     void PlaceArrowNow();
-    void OpenCommandLineFile(const QString& path);
 
     ProgramTable fTable;
     RegisterBank fRegisters;
     TEngine fEngine;
     std::vector<TframeRegister*> fRegisterPanels;
 
-    // Document and editor state (used by the document and editor commands).
-    QString fFilename;
-    bool fFileChanged = false;
-    bool fLoaded = false;
-    QPoint fPrgPopupPos;
-    QWidget* fIPE = nullptr;
+    // The document: name, change flag and its commands.
+    TDocument fDocument;
+    std::unique_ptr<TPrompts> fRealPrompts;
+    TPrompts* fPrompts;
 
     // What the status bar and the arrow show, recorded at every step and
     // painted at display rate.

@@ -37,7 +37,7 @@ public:
         return true;
     }
     void ShowNotice(const QString& text) override { notices << text; }
-    void ShowError(const QString& message) override { errors << message; }
+    void ReportError(const QString& message) override { errors << message; }
     QStringList CommentLines() override { return comment; }
     void SetCommentLines(const QStringList& lines) override { comment = lines; }
     void SetFileNamePanel(const QString& text) override { panel = text; }

@@ -1,3 +1,4 @@
+#include "FakePrompts.h"
 #include "uApplication.h"
 #include "uFrameRegister.h"
 #include "uImages.h"
@@ -39,6 +40,7 @@ protected:
         SetApplicationTerminating(false);
         SetMessageHook([this](const TMessage& m) { messages.push_back(m); });
         frm = CreateApplicationWindows();
+        frm->SetPrompts(&prompts);
         frm->show();
         frm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
@@ -77,9 +79,11 @@ protected:
 
     // Where the arrow must stand for `row`, in the grid's coordinates.
     QPoint ArrowPlace(int row) {
-        return frm->sgProgram->ClientOrigin() + QPoint(135, frm->sgProgram->CellRect(0, row).top());
+        return QPoint(frm->sgProgram->contentsRect().left() + 135,
+                      frm->sgProgram->CellRect(0, row).top());
     }
 
+    TFakePrompts prompts;
     std::unique_ptr<TfrmMain> frm;
     std::vector<TMessage> messages;
 };
@@ -284,7 +288,7 @@ TEST_F(MainWindowTest, RunStartedAndStoppedByClicks) {
         EXPECT_FALSE(frm->btnReset->isEnabled());
         EXPECT_FALSE(frm->pnlRegisters->isEnabled());
         EXPECT_FALSE(frm->RegisterPanel(0)->isEnabled());
-        EXPECT_FALSE(frm->sgProgram->Editing());
+        EXPECT_FALSE(frm->sgProgram->EditingEnabled());
         EXPECT_TRUE(frm->tbSpeed->isEnabled());
         EXPECT_TRUE(frm->menuBar()->isEnabled());
         Click(frm->btnStop);
@@ -304,7 +308,7 @@ TEST_F(MainWindowTest, RunStartedAndStoppedByClicks) {
     EXPECT_FALSE(frm->btnStop->isEnabled());
     EXPECT_TRUE(frm->pnlRegisters->isEnabled());
     EXPECT_TRUE(frm->RegisterPanel(0)->isEnabled());
-    EXPECT_TRUE(frm->sgProgram->Editing());
+    EXPECT_TRUE(frm->sgProgram->EditingEnabled());
     QTRY_COMPARE(frm->RegisterPanel(0)->edValue->text(), QString::number(RegisterValue(0)));
     frm->FlushDisplay();
     EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(1));
@@ -450,7 +454,8 @@ TEST_F(MainWindowTest, ArrowFollowsThePointerAndHidesOutOfView) {
     frm->sgProgram->scrollTo(frm->Table().index(59, 0), QAbstractItemView::PositionAtTop);
     QTRY_VERIFY(frm->imgArrow->isVisible());
     EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(60));
-    EXPECT_EQ(frm->imgArrow->pos().y(), frm->sgProgram->ClientOrigin().y() + 17);
+    // Right below the 17-pixel header row.
+    EXPECT_EQ(frm->imgArrow->pos().y(), frm->sgProgram->contentsRect().top() + 17);
     frm->PlaceArrow(500); // beyond the last row
     frm->FlushDisplay();
     EXPECT_FALSE(frm->imgArrow->isVisible());
@@ -468,10 +473,12 @@ TEST_F(MainWindowTest, ClosingDuringARunEndsTheRunAndThenTheWindow) {
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowLikeItsCloseBox) {
-    QSignalSpy newCommand(frm->mnuBtnNew, &QAction::triggered);
+    SetProgram({{"inc", "1"}});
     frm->mnuBtnExit->trigger();
     EXPECT_FALSE(frm->isVisible());
-    EXPECT_EQ(newCommand.count(), 1) << "closing runs New";
+    // Closing runs New: the program is emptied and the document unnamed.
+    EXPECT_EQ(frm->Table().GetCell(ProgramTable::ColCmd, 1), "");
+    EXPECT_EQ(frm->Document().Filename(), "[Unbenannt]");
     EXPECT_TRUE(ApplicationTerminating());
     EXPECT_EQ(frm->RegisterPanelCount(), 8) << "the registers go with the window, not before";
 }

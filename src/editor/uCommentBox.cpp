@@ -1,0 +1,59 @@
+#include "uCommentBox.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "uActionShortcuts.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+TCommentBox::TCommentBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(QStringLiteral("mmComment"));
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Alt+Del ("Kommentar löschen"), Ctrl+Del and the other window shortcuts
+    // also work while the comment has the focus.
+    GiveShortcutsToActions(this);
+    connect(this, &QPlainTextEdit::textChanged, this, &TCommentBox::mmCommentChange);
+}
+
+int TCommentBox::DisplayedLineCount() const {
+    QTextDocument* doc = document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (!block.isVisible()) continue;
+        // Asking for the block's bounds lays it out at the current width
+        // if the layout has not done so yet.
+        layout->blockBoundingRect(block);
+        lines += std::max(block.layout()->lineCount(), 1);
+    }
+    if (doc->lastBlock().isValid() && doc->lastBlock().text().isEmpty()) --lines;
+    return std::max(lines, 0);
+}
+
+void TCommentBox::ApplyScrollBarRule() {
+    const int h = std::abs(QFontInfo(font()).pixelSize());
+    const bool fits = (DisplayedLineCount() + 3) * h < height();
+    setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+}
+
+void TCommentBox::AttachSplitter(QSplitter* splitter) {
+    connect(splitter, &QSplitter::splitterMoved, this, &TCommentBox::SplitterMoved);
+}
+
+void TCommentBox::SplitterMoved() {
+    ApplyScrollBarRule();
+    emit CommentChanged();
+}
+
+void TCommentBox::mmCommentChange() {
+    ApplyScrollBarRule();
+    emit CommentChanged();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class QSplitter;
+
+// The program's comment box: free text that wraps at the box's width and
+// takes Tab as a character. It starts without scroll bars; after every
+// change of its text (and after the splitter above it moved) a vertical
+// scroll bar is switched on exactly when (lines + 3) x font height no
+// longer fits into the box's height, counting lines as displayed.
+class TCommentBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TCommentBox(QWidget* parent = nullptr);
+
+    // Lines as displayed: a wrapped line counts once per screen line; an
+    // empty last line does not count, so an empty box holds 0 lines.
+    int DisplayedLineCount() const;
+    // Switches the vertical scroll bar on or off by the rule above.
+    void ApplyScrollBarRule();
+    // Runs splitterMoved of `splitter` into SplitterMoved.
+    void AttachSplitter(QSplitter* splitter);
+
+public slots:
+    // The splitter between grid and comment box was moved: the box's height
+    // changed, so the scroll-bar rule runs, and the document counts as
+    // changed.
+    void SplitterMoved();
+
+signals:
+    // The comment text changed or the splitter moved: the window marks the
+    // document as changed.
+    void CommentChanged();
+
+private:
+    void mmCommentChange();
+};

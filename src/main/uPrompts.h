@@ -1,0 +1,31 @@
+#pragma once
+
+#include "uDocument.h"
+
+#include <QString>
+
+class QWidget;
+
+// The window's save questions and file dialogs: one seam that tests replace
+// to answer a question or pick a file. This base class shows the real
+// QMessageBox and QFileDialog.
+class TPrompts {
+public:
+    virtual ~TPrompts() = default;
+
+    // "Ja" / "Nein" question captioned with the application title.
+    virtual bool AskYesNo(QWidget* parent, const QString& question);
+    // dlgOpen: the entry `filterIndex` (1-based) is preselected and the chosen
+    // one comes back. The file must exist.
+    virtual bool ChooseOpenFile(QWidget* parent, QString& fileName, int& filterIndex);
+    // dlgSave: ".tlp" for a name without extension, asks before overwriting.
+    virtual bool ChooseSaveFile(QWidget* parent, QString& fileName);
+    // saveDlgExport, prepared for the exchange or the text export.
+    virtual bool ChooseExportFile(QWidget* parent, IDocumentHost::TExportKind kind,
+                                  QString& fileName);
+
+private:
+    QString fOpenFolder;
+    QString fSaveFolder;
+    QString fExportName; // the name last chosen in the export dialog
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "uPrompts.h"
+
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+// Answers the window's questions and file dialogs as a test scripts them:
+// by default Nein to every question and Cancel in every dialog.
+class TFakePrompts : public TPrompts {
+public:
+    bool AskYesNo(QWidget*, const QString& question) override {
+        questions << question;
+        return answerJa;
+    }
+    bool ChooseOpenFile(QWidget*, QString& fileName, int& filterIndex) override {
+        ++openDialogs;
+        shownOpenFilter = filterIndex;
+        if (!openChoice) return false;
+        fileName = openChoice->first;
+        filterIndex = openChoice->second;
+        return true;
+    }
+    bool ChooseSaveFile(QWidget*, QString& fileName) override {
+        ++saveDialogs;
+        if (!saveChoice) return false;
+        fileName = *saveChoice;
+        return true;
+    }
+    bool ChooseExportFile(QWidget*, IDocumentHost::TExportKind, QString& fileName) override {
+        ++exportDialogs;
+        if (!exportChoice) return false;
+        fileName = *exportChoice;
+        return true;
+    }
+
+    bool answerJa = false;
+    std::optional<std::pair<QString, int>> openChoice;
+    std::optional<QString> saveChoice;
+    std::optional<QString> exportChoice;
+
+    QStringList questions;
+    int openDialogs = 0, saveDialogs = 0, exportDialogs = 0, shownOpenFilter = 0;
+};
