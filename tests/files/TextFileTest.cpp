@@ -131,6 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"Greek letter falls back to UTF-8",
                    {kUmlauts, kEmoji},
                    "\xEF\xBB\xBF" + kUmlauts.toUtf8() + "\r\n" + kEmoji.toUtf8() + "\r\n"},
+        // Written in Windows-1252 these would read back as a byte-order mark.
+        EncodeCase{"text starting like a UTF-16 mark",
+                   {QString::fromUtf8("ÿþa"), "b"},
+                   "\xEF\xBB\xBF\xC3\xBF\xC3\xBE"
+                   "a\r\nb\r\n"},
+        EncodeCase{"text starting like a UTF-8 mark",
+                   {QString::fromUtf8("ï»¿")},
+                   "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF\r\n"},
+        EncodeCase{"mark-like characters later on stay Windows-1252",
+                   {QString::fromUtf8("aÿþ")},
+                   "a\xFF\xFE\r\n"},
         EncodeCase{"Latin letter without a Windows-1252 place",
                    {QString::fromUtf8("ā")},
                    "\xEF\xBB\xBF\xC4\x81\r\n"}));
