@@ -11,6 +11,9 @@ struct SplitCase {
     int maxParts;
     QStringList expected;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' at '" << c.delimiter << "', max " << c.maxParts;
+}
 
 class SplitTextTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -46,6 +49,7 @@ struct DecodeCase {
     QByteArray bytes;
     QStringList lines;
 };
+TOLVAR_PRINT_CASE_NAME(DecodeCase)
 
 class ReadTextTest : public TempDirTest, public ::testing::WithParamInterface<DecodeCase> {};
 
@@ -97,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "a\x00"
                               "b",
                               5),
-                   {QString("a") + QChar::ReplacementCharacter}}));
+                   {QString("a") + QChar::ReplacementCharacter}}),
+    CaseName());
 
 // ---- Writing: CR LF, Windows-1252, UTF-8 when needed ----------------------
 
@@ -106,6 +111,7 @@ struct EncodeCase {
     QStringList lines;
     QByteArray bytes;
 };
+TOLVAR_PRINT_CASE_NAME(EncodeCase)
 
 class WriteTextTest : public TempDirTest, public ::testing::WithParamInterface<EncodeCase> {};
 
@@ -144,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "a\xFF\xFE\r\n"},
         EncodeCase{"Latin letter without a Windows-1252 place",
                    {QString::fromUtf8("ā")},
-                   "\xEF\xBB\xBF\xC4\x81\r\n"}));
+                   "\xEF\xBB\xBF\xC4\x81\r\n"}),
+    CaseName());
 
 // ---- Helpers of the readers ----------------------------------------------
 
