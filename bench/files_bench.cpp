@@ -14,6 +14,8 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kRows = 1000000;
@@ -126,8 +128,15 @@ void BM_ExportText(benchmark::State& state) {
 template <class Read> void ReadBenchmark(benchmark::State& state, const char* name, Read read) {
     const QString path = FilePath(name);
     if (!QFile::exists(path)) {
-        SaveProgram(FilePath("million.tlp"), Program(), kComment);
-        ExportExchange(FilePath("million.tlc"), Program());
+        // Written by a child process when no write benchmark ran before, so
+        // the memory of building the program does not stay with this one.
+        if (const pid_t child = fork(); child == 0) {
+            SaveProgram(FilePath("million.tlp"), Program(), kComment);
+            ExportExchange(FilePath("million.tlc"), Program());
+            _exit(0);
+        } else if (child > 0) {
+            waitpid(child, nullptr, 0);
+        }
     }
     gProgram.reset();
     ResetPeak();
