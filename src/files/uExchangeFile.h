@@ -15,7 +15,13 @@
 // line whose number is above this bound goes to the next row, like a line
 // without a usable number. Lines that simply follow one another still reach
 // any row, so a longer file is imported in full.
-constexpr int kMaxImportRow = 1000000;
+//
+// The fuzz build sets a small bound, so that the fuzzer reaches it quickly
+// and does not spend its time filling tables of a million rows.
+#ifndef TOLVAR_MAX_IMPORT_ROW
+#define TOLVAR_MAX_IMPORT_ROW 1000000
+#endif
+constexpr int kMaxImportRow = TOLVAR_MAX_IMPORT_ROW;
 
 // The exchange file's text, every line ending in CR LF.
 QString ExchangeFileText(const ProgramTable& table);

@@ -39,6 +39,11 @@ bool StartsWith(QByteArrayView bytes, std::initializer_list<uchar> mark) {
     return true;
 }
 
+bool StartsWithByteOrderMark(QByteArrayView bytes) {
+    return StartsWith(bytes, {0xFF, 0xFE}) || StartsWith(bytes, {0xFE, 0xFF}) ||
+           StartsWith(bytes, {0xEF, 0xBB, 0xBF});
+}
+
 // Our own byte-order mark stays the only one skipped: a second one is text.
 constexpr QStringConverter::Flags kDecodeFlags =
     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
@@ -157,7 +162,9 @@ QByteArray EncodeText(QStringView text) {
     QStringEncoder ansi(kAnsiCodePage, QStringConverter::Flag::Stateless);
     if (ansi.isValid()) {
         QByteArray bytes = ansi.encode(text);
-        if (!ansi.hasError()) return bytes;
+        // A text that starts with "ÿþ", "þÿ" or "ï»¿" would start with the
+        // bytes of a byte-order mark and be misread; it goes as UTF-8 too.
+        if (!ansi.hasError() && !StartsWithByteOrderMark(bytes)) return bytes;
     }
     // Windows-1252 would turn the characters it lacks into substitutes; UTF-8
     // with its mark keeps them, and every reader of ours recognises it.

@@ -19,6 +19,7 @@ struct ExportCase {
     TRows rows;
     QByteArray bytes;
 };
+TOLVAR_PRINT_CASE_NAME(ExportCase)
 
 class ExportExchangeTest : public TempDirTest, public ::testing::WithParamInterface<ExportCase> {};
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "inc*5#1\r\nJmp*1#3\r\n"},
                       ExportCase{
                           "Windows-1252", {{QString::fromUtf8("zähle"), "1"}}, "z\xE4hle*1#1\r\n"},
-                      ExportCase{"nothing to export", Empty(3), ""}));
+                      ExportCase{"nothing to export", Empty(3), ""}),
+    CaseName());
 
 // ---- Import ----------------------------------------------------------------
 
@@ -53,6 +55,7 @@ struct ImportCase {
     QByteArray bytes;
     TRows rows; // without the two spare rows at the end
 };
+TOLVAR_PRINT_CASE_NAME(ImportCase)
 
 class ImportExchangeTest : public TempDirTest, public ::testing::WithParamInterface<ImportCase> {};
 
@@ -110,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"LF and CR line ends", "a*1#2\nb*2#4\rc*3",
                    TRows{{}, {"a", "1"}, {}, {"b", "2"}, {"c", "3"}}},
         ImportCase{"UTF-16 LE mark", Utf16WithBom(QString::fromUtf8("zähle*1#2\r\n"), false),
-                   TRows{{}, {QString::fromUtf8("zähle"), "1"}}}));
+                   TRows{{}, {QString::fromUtf8("zähle"), "1"}}}),
+    CaseName());
 
 using ImportBoundTest = TempDirTest;
 
@@ -136,6 +140,7 @@ struct ExchangeRoundTripCase {
     const char* name;
     TRows rows;
 };
+TOLVAR_PRINT_CASE_NAME(ExchangeRoundTripCase)
 
 class ExchangeRoundTripTest : public TempDirTest,
                               public ::testing::WithParamInterface<ExchangeRoundTripCase> {};
@@ -169,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExchangeRoundTripCase{"unknown commands",
                                             {{"Halt", "-5"}, {"a#b", "0"}, {"ä€", "2147483647"}}},
                       ExchangeRoundTripCase{"beyond Windows-1252", {{"ωmega", "1"}, {"😀", "2"}}},
-                      ExchangeRoundTripCase{"nothing at all", Empty(4)}));
+                      ExchangeRoundTripCase{"nothing at all", Empty(4)}),
+    CaseName());
 
 } // namespace

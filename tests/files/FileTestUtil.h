@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 #include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -112,6 +114,22 @@ inline std::string Escaped(const QByteArray& bytes) {
     }
     return out;
 }
+
+// Names the cases of a table by their `name` field, in test names
+// ("UTF-8 mark" becomes UTF_8_mark) and in the output.
+struct CaseName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        std::string out;
+        for (const char c : std::string(info.param.name))
+            out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return out;
+    }
+};
+#define TOLVAR_PRINT_CASE_NAME(Case)                                                               \
+    [[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) {                               \
+        *os << c.name;                                                                             \
+    }
 
 // A fixture with a fresh temporary folder per test.
 class TempDirTest : public ::testing::Test {

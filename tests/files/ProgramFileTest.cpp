@@ -14,6 +14,7 @@ struct SaveCase {
     QStringList comment;
     QByteArray bytes;
 };
+TOLVAR_PRINT_CASE_NAME(SaveCase)
 
 class SaveProgramTest : public TempDirTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"comment beyond Windows-1252 as UTF-8",
                  {{"inc", "1"}},
                  {QString::fromUtf8("α → ω")},
-                 "\xEF\xBB\xBFinc | 1\r\n<--+++-->\r\n\xCE\xB1 \xE2\x86\x92 \xCF\x89\r\n"}));
+                 "\xEF\xBB\xBFinc | 1\r\n<--+++-->\r\n\xCE\xB1 \xE2\x86\x92 \xCF\x89\r\n"}),
+    CaseName());
 
 // ---- Reading ---------------------------------------------------------------
 
@@ -59,6 +61,7 @@ struct LoadCase {
     TRows rows;
     QStringList comment;
 };
+TOLVAR_PRINT_CASE_NAME(LoadCase)
 
 class LoadProgramTest : public TempDirTest, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -142,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"UTF-16 BE mark",
                  Utf16WithBom("inc | 1\n<--+++-->\n" + kZaehlt, true),
                  {{"inc", "1"}},
-                 {kZaehlt}}));
+                 {kZaehlt}}),
+    CaseName());
 
 // ---- Round trip ------------------------------------------------------------
 
@@ -151,6 +155,7 @@ struct RoundTripCase {
     TRows rows;
     QStringList comment;
 };
+TOLVAR_PRINT_CASE_NAME(RoundTripCase)
 
 class ProgramRoundTripTest : public TempDirTest,
                              public ::testing::WithParamInterface<RoundTripCase> {};
@@ -182,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Ende."}},
         RoundTripCase{"comment beyond Windows-1252", {{"inc", "1"}}, {"Ωmega 😀", "ä€"}},
         RoundTripCase{"blank comment disappears", {{"inc", "1"}}, {" ", "\t"}},
-        RoundTripCase{"no rows", {}, {"nur Kommentar"}}));
+        RoundTripCase{"no rows", {}, {"nur Kommentar"}}),
+    CaseName());
 
 } // namespace

@@ -11,6 +11,7 @@ struct ListingCase {
     QStringList comment;
     QByteArray bytes;
 };
+TOLVAR_PRINT_CASE_NAME(ListingCase)
 
 class ExportTextTest : public TempDirTest, public ::testing::WithParamInterface<ListingCase> {};
 
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"inc", "1"}},
                     {QString::fromUtf8("π ≈ 3")},
                     "\xEF\xBB\xBFp.tlp\r\n\r\n1:\tinc\t1\r\n\r\nKommentar:\r\n\xCF\x80 "
-                    "\xE2\x89\x88 3\r\n"}));
+                    "\xE2\x89\x88 3\r\n"}),
+    CaseName());
 
 } // namespace

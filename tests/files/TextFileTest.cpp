@@ -11,6 +11,9 @@ struct SplitCase {
     int maxParts;
     QStringList expected;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' at '" << c.delimiter << "', max " << c.maxParts;
+}
 
 class SplitTextTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -46,6 +49,7 @@ struct DecodeCase {
     QByteArray bytes;
     QStringList lines;
 };
+TOLVAR_PRINT_CASE_NAME(DecodeCase)
 
 class ReadTextTest : public TempDirTest, public ::testing::WithParamInterface<DecodeCase> {};
 
@@ -97,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "a\x00"
                               "b",
                               5),
-                   {QString("a") + QChar::ReplacementCharacter}}));
+                   {QString("a") + QChar::ReplacementCharacter}}),
+    CaseName());
 
 // ---- Writing: CR LF, Windows-1252, UTF-8 when needed ----------------------
 
@@ -106,6 +111,7 @@ struct EncodeCase {
     QStringList lines;
     QByteArray bytes;
 };
+TOLVAR_PRINT_CASE_NAME(EncodeCase)
 
 class WriteTextTest : public TempDirTest, public ::testing::WithParamInterface<EncodeCase> {};
 
@@ -131,9 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"Greek letter falls back to UTF-8",
                    {kUmlauts, kEmoji},
                    "\xEF\xBB\xBF" + kUmlauts.toUtf8() + "\r\n" + kEmoji.toUtf8() + "\r\n"},
+        // Written in Windows-1252 these would read back as a byte-order mark.
+        EncodeCase{"text starting like a UTF-16 mark",
+                   {QString::fromUtf8("ÿþa"), "b"},
+                   "\xEF\xBB\xBF\xC3\xBF\xC3\xBE"
+                   "a\r\nb\r\n"},
+        EncodeCase{"text starting like a UTF-8 mark",
+                   {QString::fromUtf8("ï»¿")},
+                   "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF\r\n"},
+        EncodeCase{"mark-like characters later on stay Windows-1252",
+                   {QString::fromUtf8("aÿþ")},
+                   "a\xFF\xFE\r\n"},
         EncodeCase{"Latin letter without a Windows-1252 place",
                    {QString::fromUtf8("ā")},
-                   "\xEF\xBB\xBF\xC4\x81\r\n"}));
+                   "\xEF\xBB\xBF\xC4\x81\r\n"}),
+    CaseName());
 
 // ---- Helpers of the readers ----------------------------------------------
 
