@@ -36,9 +36,9 @@ const QList<TFilterEntry> kTextExportFilters{
     kOpenFilters[3]};
 
 // Shows a file dialog with `filters`; `filterIndex` (1-based) in and out.
-bool RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QList<TFilterEntry>& filters,
-                   const QString& defaultSuffix, const QString& start, int& filterIndex,
-                   QString& fileName) {
+bool RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                   const QList<TFilterEntry>& filters, const QString& defaultSuffix,
+                   const QString& start, int& filterIndex, QString& fileName) {
     QFileDialog dialog(parent);
     // Qt's own dialog, so the filter entries can carry their familiar texts.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -48,7 +48,8 @@ bool RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QList<TF
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
     QStringList qtFilters;
-    for (const TFilterEntry& entry : filters) qtFilters << entry.qtFilter;
+    for (const TFilterEntry& entry : filters)
+        qtFilters << entry.qtFilter;
     dialog.setNameFilters(qtFilters);
     if (auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
         for (int i = 0; i < filters.size() && i < combo->count(); ++i)
@@ -73,8 +74,8 @@ bool RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QList<TF
 } // namespace
 
 bool TPrompts::AskYesNo(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, AppTitle(), question,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, AppTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     box.setObjectName(QStringLiteral("dlgQuestion"));
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the box without an answer counts as Nein.

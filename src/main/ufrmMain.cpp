@@ -6,8 +6,8 @@
 #include "uFrameRegister.h"
 #include "uImages.h"
 #include "uMessageBox.h"
-#include "uPrompts.h"
 #include "uProgramGrid.h"
+#include "uPrompts.h"
 #include "uRegisterScrollBox.h"
 #include "uSelectAll.h"
 #include "uStatusBar.h"
@@ -134,8 +134,8 @@ void TfrmMain::CreateProgramArea() {
     // The splitter's minimum pane size.
     sgProgram->setMinimumHeight(40);
 
-    mmComment = Named(new TCommentBox(splitProgram), "mmComment",
-                      QStringLiteral("Kommentar zum Programm"));
+    mmComment =
+        Named(new TCommentBox(splitProgram), "mmComment", QStringLiteral("Kommentar zum Programm"));
     mmComment->setMinimumHeight(40);
 
     splitProgram->addWidget(sgProgram);
@@ -748,7 +748,6 @@ void TfrmMain::sbxRegistersResize() {
 void TfrmMain::mnuBtnExitClick() {
     close();
 }
-
 
 // Commands whose behaviour follows with the document commands, the
 // program editor, printing, file types, help, update and about box.

@@ -1,0 +1,266 @@
+// The document commands and the editor's change marks in the real window,
+// on real files.
+#include "FakePrompts.h"
+#include "uApplication.h"
+#include "uComboBoxWTab.h"
+#include "uCommentBox.h"
+#include "uFrameRegister.h"
+#include "uMessageBox.h"
+#include "uProgramGrid.h"
+#include "uStatusBar.h"
+#include "uUtils.h"
+#include "ufrmMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+class DocumentWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetApplicationTerminating(false);
+        SetMessageHook([this](const TMessage& m) { messages.push_back(m); });
+        frm = CreateApplicationWindows();
+        frm->SetPrompts(&prompts);
+        frm->show();
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    }
+    void TearDown() override {
+        frm.reset();
+        SetMessageHook({});
+        SetApplicationTerminating(false);
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QString Write(const QString& name, const QByteArray& bytes) const {
+        QFile f(Path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return Path(name);
+    }
+    static QByteArray Read(const QString& path) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    QString FilePanel() const { return frm->statusBar->PanelText(5); }
+    ProgramTable& Table() { return frm->Table(); }
+
+    // Types digits into row `row`'s parameter cell as a user would.
+    void TypeParam(int row, const QString& digits) {
+        ASSERT_TRUE(frm->sgProgram->SetCurrentCell(ProgramTable::ColParam, row));
+        QTest::keyClicks(frm->sgProgram->ParamEditor(), digits);
+    }
+    // Clicks the command cell of `row`, which opens the chooser there.
+    void ClickCommandCell(int row) {
+        const QRect cell = frm->sgProgram->CellRect(ProgramTable::ColCmd, row);
+        QTest::mouseClick(frm->sgProgram->viewport(), Qt::LeftButton, {},
+                          frm->sgProgram->viewport()->mapFrom(frm->sgProgram, cell.center()));
+    }
+
+    QTemporaryDir dir;
+    TFakePrompts prompts;
+    std::unique_ptr<TfrmMain> frm;
+    std::vector<TMessage> messages;
+};
+
+TEST_F(DocumentWindowTest, SaveAsksForANameThenWritesToTheFileWithoutAsking) {
+    EXPECT_EQ(FilePanel(), "[Unbenannt]");
+    TypeParam(1, "7");
+    EXPECT_TRUE(frm->Document().FileChanged());
+    prompts.saveChoice = Path("prog.tlp");
+    QTest::keyClick(frm.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prompts.saveDialogs, 1);
+    EXPECT_EQ(Read(Path("prog.tlp")), " | 7\r\n | \r\n | \r\n");
+    EXPECT_EQ(FilePanel(), "prog.tlp");
+    EXPECT_FALSE(frm->Document().FileChanged());
+
+    frm->mmComment->setPlainText(QString::fromUtf8("Zählt"));
+    frm->mnuBtnSave->trigger();
+    EXPECT_EQ(prompts.saveDialogs, 1);
+    EXPECT_EQ(Read(Path("prog.tlp")), " | 7\r\n | \r\n | \r\n<--+++-->\r\nZ\xe4hlt\r\n");
+}
+
+TEST_F(DocumentWindowTest, OpenFillsGridCommentAndPanelAndNewKeepsTheMachine) {
+    const QString file = Write("z.tlp", "inc | 1\r\njmp | 1\r\n<--+++-->\r\nEndlos\r\n");
+    // The machine state that documents never touch.
+    frm->mnuBtnDTWord->trigger();
+    frm->RegisterPanel(0)->SetValue(300);
+    QTest::mouseClick(frm->btnStep, Qt::LeftButton); // row 1 is empty: pointer stays
+    frm->Engine().Reset();
+
+    prompts.openChoice = {{file, 1}};
+    frm->mnuBtnOpen->trigger();
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "nothing changed, nothing asked";
+    EXPECT_EQ(Table().GetCell(ProgramTable::ColCmd, 2), "jmp");
+    EXPECT_EQ(frm->mmComment->toPlainText(), "Endlos");
+    EXPECT_EQ(FilePanel(), "z.tlp");
+    EXPECT_FALSE(frm->Document().FileChanged());
+
+    QTest::mouseClick(frm->btnStep, Qt::LeftButton); // inc 1: pointer to row 2
+    ASSERT_EQ(frm->Engine().PrgPos(), 2);
+    frm->mnuBtnNew->trigger();
+    EXPECT_EQ(Table().RowCount(), 3);
+    EXPECT_EQ(frm->mmComment->toPlainText(), "");
+    EXPECT_EQ(FilePanel(), "[Unbenannt]");
+    EXPECT_EQ(frm->RegisterPanel(0)->Value(), 301);
+    EXPECT_EQ(frm->Registers().DataType(), dtWord);
+    EXPECT_TRUE(frm->mnuBtnDTWord->isChecked());
+    EXPECT_EQ(frm->Engine().PrgPos(), 2);
+    EXPECT_EQ(frm->RegisterPanelCount(), 8);
+}
+
+TEST_F(DocumentWindowTest, EveryKindOfChangeMakesTheNextNewAsk) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"parameter typed", [this] { TypeParam(1, "5"); }},
+        {"command picked in the chooser",
+         [this] {
+             ClickCommandCell(1);
+             ASSERT_TRUE(frm->cbxInplace->isVisible());
+             QTest::keyClick(frm->cbxInplace, Qt::Key_Down);
+             EXPECT_EQ(Table().GetCell(ProgramTable::ColCmd, 1), "jmp");
+         }},
+        {"comment typed", [this] { QTest::keyClicks(frm->mmComment, "Hallo"); }},
+        {"splitter dragged",
+         [this] {
+             QSplitterHandle* handle = frm->splitProgram->handle(1);
+             const QPoint start = handle->rect().center();
+             QTest::mousePress(handle, Qt::LeftButton, {}, start);
+             QTest::mouseMove(handle, start - QPoint(0, 30));
+             QTest::mouseRelease(handle, Qt::LeftButton, {}, start - QPoint(0, 30));
+         }},
+    };
+    for (const Change& change : changes) {
+        prompts.questions.clear();
+        frm->mnuBtnNew->trigger();
+        ASSERT_FALSE(frm->Document().FileChanged()) << change.what;
+        change.make();
+        EXPECT_TRUE(frm->Document().FileChanged()) << change.what;
+        frm->mnuBtnNew->trigger();
+        EXPECT_EQ(prompts.questions, QStringList{"Wollen Sie das aktuelle Programm speichern?"})
+            << change.what;
+    }
+}
+
+TEST_F(DocumentWindowTest, LettersInABlankProgramAndClearingNothingAreNoChange) {
+    TypeParam(1, "abc");
+    TypeParam(2, "x");
+    EXPECT_FALSE(frm->Document().FileChanged());
+    EXPECT_EQ(Table().RowCount(), 3);
+    QTest::keyClick(frm.get(), Qt::Key_Delete, Qt::AltModifier); // "Kommentar löschen"
+    EXPECT_FALSE(frm->Document().FileChanged());
+
+    // Clearing a comment that holds text is a change.
+    frm->mmComment->setPlainText("Notiz");
+    prompts.saveChoice = Path("c.tlp");
+    frm->mnuBtnSaveAs->trigger();
+    ASSERT_FALSE(frm->Document().FileChanged());
+    QTest::keyClick(frm.get(), Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_EQ(frm->mmComment->toPlainText(), "");
+    EXPECT_TRUE(frm->Document().FileChanged());
+}
+
+TEST_F(DocumentWindowTest, JaThenCancelledSaveKeepsTheWindowAndTheWork) {
+    TypeParam(1, "3");
+    prompts.answerJa = true; // save? Ja, then the save dialog is cancelled
+    frm->close();
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_FALSE(ApplicationTerminating());
+    EXPECT_EQ(Table().GetCell(ProgramTable::ColParam, 1), "3");
+    EXPECT_TRUE(frm->Document().FileChanged());
+
+    // A save that fails keeps it open too, with the error in the report.
+    prompts.saveChoice = Path("no-such-folder/x.tlp");
+    frm->close();
+    EXPECT_TRUE(frm->isVisible());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().kind, TMessageKind::Error);
+    EXPECT_TRUE(messages.back().text.startsWith(
+        QString("Datei \"%1\" kann nicht erstellt werden. ").arg(Path("no-such-folder/x.tlp"))));
+
+    // Nein closes, and the close runs New.
+    prompts.answerJa = false;
+    frm->close();
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(Table().GetCell(ProgramTable::ColParam, 1), "");
+}
+
+TEST_F(DocumentWindowTest, FailedOpenShowsTheErrorAndKeepsTheDocument) {
+    TypeParam(1, "9");
+    prompts.openChoice = {{Path("missing.tlp"), 1}};
+    frm->mnuBtnOpen->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, TMessageKind::Error);
+    EXPECT_EQ(messages[0].caption, "Tolvar Computer XP");
+    EXPECT_TRUE(messages[0].text.startsWith(
+        QString("Datei %1 kann nicht geöffnet werden. ").arg(Path("missing.tlp"))));
+    EXPECT_TRUE(messages[0].text.endsWith('.'));
+    EXPECT_EQ(Table().GetCell(ProgramTable::ColParam, 1), "9");
+    EXPECT_TRUE(frm->Document().FileChanged());
+    EXPECT_EQ(FilePanel(), "[Unbenannt]");
+}
+
+TEST_F(DocumentWindowTest, ImportAndExportsThroughTheMenus) {
+    const QString tlc = Write("p.tlc", "inc*1#1\r\nstp*#3\r\n");
+    prompts.openChoice = {{tlc, 3}};
+    frm->mnuBtnOpen->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, TMessageKind::Plain);
+    EXPECT_EQ(messages[0].text, "Dieser Dateityp ist noch nicht implementiert.");
+    EXPECT_EQ(FilePanel(), "p.tlc (importiert)");
+    EXPECT_EQ(Table().RowCount(), 6);
+    EXPECT_TRUE(frm->Document().FileChanged());
+
+    prompts.exportChoice = Path("out.txt");
+    frm->mnuBtnExpTxt->trigger();
+    EXPECT_EQ(Read(Path("out.txt")),
+              "(importiert)\r\n\r\n1:\tinc\t1\r\n2:\t\t\r\n3:\tstp\t\r\n4:\t\t\r\n5:\t\t\r\n");
+    prompts.exportChoice = Path("out.tlc");
+    frm->mnuBtnExpBack->trigger();
+    EXPECT_EQ(Read(Path("out.tlc")), "inc*1#1\r\nstp*#3\r\n");
+    EXPECT_EQ(FilePanel(), "p.tlc (importiert)");
+    EXPECT_TRUE(frm->Document().FileChanged());
+}
+
+TEST_F(DocumentWindowTest, TheRealQuestionBoxReadsJaAndNein) {
+    ASSERT_TRUE(InstallGermanTranslation());
+    frm->SetPrompts(nullptr);
+    TypeParam(1, "1");
+    QString text, caption;
+    QStringList buttons;
+    bool hasIcon = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        caption = box->windowTitle();
+        hasIcon = box->icon() != QMessageBox::NoIcon;
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text().remove('&');
+        box->button(QMessageBox::No)->click();
+    });
+    frm->mnuBtnNew->trigger();
+    EXPECT_EQ(text, "Wollen Sie das aktuelle Programm speichern?");
+    EXPECT_EQ(caption, "Tolvar Computer XP");
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Ja", "Nein"}));
+    EXPECT_TRUE(hasIcon);
+    EXPECT_EQ(Table().GetCell(ProgramTable::ColParam, 1), "") << "Nein: New went on";
+}
+} // namespace
