@@ -1,6 +1,6 @@
 // The document commands and the editor's change marks in the real window,
 // on real files.
-#include "FakePrompts.h"
+#include "WindowFixture.h"
 #include "uApplication.h"
 #include "uComboBoxWTab.h"
 #include "uCommentBox.h"
@@ -26,23 +26,8 @@
 #include <vector>
 
 namespace {
-class DocumentWindowTest : public ::testing::Test {
+class DocumentWindowTest : public TWindowTest {
 protected:
-    void SetUp() override {
-        SetApplicationTerminating(false);
-        SetMessageHook([this](const TMessage& m) { messages.push_back(m); });
-        frm = CreateApplicationWindows();
-        frm->SetPrompts(&prompts);
-        frm->show();
-        frm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-    }
-    void TearDown() override {
-        frm.reset();
-        SetMessageHook({});
-        SetApplicationTerminating(false);
-    }
-
     QString Path(const QString& name) const { return dir.filePath(name); }
     QString Write(const QString& name, const QByteArray& bytes) const {
         QFile f(Path(name));
@@ -71,9 +56,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    TFakePrompts prompts;
-    std::unique_ptr<TfrmMain> frm;
-    std::vector<TMessage> messages;
 };
 
 TEST_F(DocumentWindowTest, SaveAsksForANameThenWritesToTheFileWithoutAsking) {

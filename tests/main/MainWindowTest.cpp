@@ -1,4 +1,4 @@
-#include "FakePrompts.h"
+#include "WindowFixture.h"
 #include "uApplication.h"
 #include "uFrameRegister.h"
 #include "uImages.h"
@@ -32,26 +32,8 @@
 namespace {
 using Row = std::pair<const char*, const char*>;
 
-// The real main window with its dialogs, shown offscreen and active.
-// Message boxes are recorded instead of shown.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public TWindowTest {
 protected:
-    void SetUp() override {
-        SetApplicationTerminating(false);
-        SetMessageHook([this](const TMessage& m) { messages.push_back(m); });
-        frm = CreateApplicationWindows();
-        frm->SetPrompts(&prompts);
-        frm->show();
-        frm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-    }
-
-    void TearDown() override {
-        frm.reset();
-        SetMessageHook({});
-        SetApplicationTerminating(false);
-    }
-
     void SetProgram(std::initializer_list<Row> rows) {
         ProgramTable& table = frm->Table();
         table.SetRowCount(int(rows.size()) + 3);
@@ -82,10 +64,6 @@ protected:
         return QPoint(frm->sgProgram->contentsRect().left() + 135,
                       frm->sgProgram->CellRect(0, row).top());
     }
-
-    TFakePrompts prompts;
-    std::unique_ptr<TfrmMain> frm;
-    std::vector<TMessage> messages;
 };
 
 TEST_F(MainWindowTest, StartsInTheDocumentedState) {
