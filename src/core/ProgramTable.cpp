@@ -175,6 +175,21 @@ void ProgramTable::Assign(const ProgramTable& other) {
     endResetModel();
 }
 
+void ProgramTable::Assign(ProgramTable&& other) {
+    if (&other == this) return;
+    beginResetModel();
+    other.beginResetModel();
+    fRows.swap(other.fRows);
+    fOddLabels.swap(other.fOddLabels);
+    for (int c = 0; c < ColumnCount; ++c)
+        fHeader[c] = other.fHeader[c];
+    // The other table keeps its header row, as every table does.
+    other.fRows.assign(1, Row());
+    other.fOddLabels.clear();
+    other.endResetModel();
+    endResetModel();
+}
+
 void ProgramTable::EmitRowChanged(int row, int firstCol, int lastCol) {
     emit dataChanged(index(row - 1, firstCol), index(row - 1, lastCol), {Qt::DisplayRole});
 }

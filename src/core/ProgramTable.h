@@ -67,8 +67,10 @@ public:
     // True when no program row holds a command or parameter.
     bool IsBlank() const;
 
-    // Replaces the whole content by `other`'s, as one model reset.
+    // Replaces the whole content by `other`'s, as one model reset. The
+    // moving form takes the rows over without a copy and leaves `other` empty.
     void Assign(const ProgramTable& other);
+    void Assign(ProgramTable&& other);
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -94,7 +94,7 @@ TDocumentState ImportExchange(const QString& fileName, ProgramTable& table, QStr
         const QString text = ReadTextFile(fileName);
         ReadExchangeText(text, imported);
     }
-    table.Assign(imported);
+    table.Assign(std::move(imported));
     comment.clear();
     return {kImportedName, NameWithoutFolder(fileName) + QStringLiteral(" (importiert)"), true};
 }

@@ -62,7 +62,7 @@ TDocumentState LoadProgram(const QString& fileName, ProgramTable& table, QString
         const QString text = ReadTextFile(fileName);
         ReadProgramText(text, loaded, loadedComment);
     }
-    table.Assign(loaded);
+    table.Assign(std::move(loaded));
     comment = std::move(loadedComment);
     return {fileName, NameWithoutFolder(fileName), false};
 }

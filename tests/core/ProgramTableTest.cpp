@@ -176,5 +176,14 @@ TEST(ProgramTable, AssignReplacesEverything) {
     EXPECT_EQ(a.GetCell(0, 2), "x");
     EXPECT_EQ(a.DecodeRow(3).command, cmdStp);
     EXPECT_FALSE(a.IsBlank());
+
+    ProgramTable c;
+    c.Assign(std::move(b));
+    EXPECT_EQ(c.RowCount(), 4);
+    EXPECT_EQ(c.GetCell(0, 2), "x");
+    EXPECT_EQ(c.DecodeRow(3).command, cmdStp);
+    EXPECT_EQ(b.RowCount(), 1); // the moved-from table keeps only its header
+    EXPECT_EQ(b.GetCell(0, 0), "Idx");
+    EXPECT_EQ(b.GetCell(0, 2), "");
 }
 } // namespace
