@@ -246,3 +246,26 @@ TEST_F(DocumentWindowTest, TheRealQuestionBoxReadsJaAndNein) {
     EXPECT_EQ(Table().GetCell(ProgramTable::ColParam, 1), "") << "Nein: New went on";
 }
 } // namespace
+
+namespace {
+TEST_F(DocumentWindowTest, CtrlASelectsAllTextOfTheFocusedBox) {
+    TypeParam(1, "123");
+    QLineEdit* param = frm->sgProgram->ParamEditor();
+    param->deselect();
+    QTest::keyClick(param, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(param->selectedText(), "123");
+
+    frm->mmComment->setPlainText("zwei\nZeilen");
+    frm->mmComment->setFocus();
+    QTest::keyClick(frm->mmComment, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(frm->mmComment->textCursor().selectedText(),
+              QString("zwei") + QChar(0x2029) + "Zeilen");
+
+    QLineEdit* value = frm->RegisterPanel(2)->edValue;
+    value->setFocus();
+    value->setText("42");
+    value->deselect();
+    QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(value->selectedText(), "42");
+}
+} // namespace
