@@ -51,11 +51,14 @@ bool RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
     for (const TFilterEntry& entry : filters)
         qtFilters << entry.qtFilter;
     dialog.setNameFilters(qtFilters);
-    if (auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
-        for (int i = 0; i < filters.size() && i < combo->count(); ++i)
-            combo->setItemText(i, filters[i].label);
     const int index = std::clamp(filterIndex, 1, int(filters.size()));
     dialog.selectNameFilter(qtFilters[index - 1]);
+    // The entries read as the user knows them; Qt filters by the entry's
+    // position, so the patterns behind them stay Qt's.
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (combo)
+        for (int i = 0; i < filters.size() && i < combo->count(); ++i)
+            combo->setItemText(i, filters[i].label);
     if (!start.isEmpty()) {
         const QFileInfo info(start);
         if (info.isDir())
@@ -67,8 +70,7 @@ bool RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     fileName = dialog.selectedFiles().constFirst();
-    filterIndex = int(qtFilters.indexOf(dialog.selectedNameFilter())) + 1;
-    if (filterIndex < 1) filterIndex = index;
+    filterIndex = combo ? combo->currentIndex() + 1 : index;
     return true;
 }
 } // namespace

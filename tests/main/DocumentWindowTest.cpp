@@ -7,6 +7,7 @@
 #include "uFrameRegister.h"
 #include "uMessageBox.h"
 #include "uProgramGrid.h"
+#include "uPrompts.h"
 #include "uStatusBar.h"
 #include "uUtils.h"
 #include "ufrmMain.h"
@@ -14,7 +15,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -267,5 +270,75 @@ TEST_F(DocumentWindowTest, CtrlASelectsAllTextOfTheFocusedBox) {
     value->deselect();
     QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(value->selectedText(), "42");
+}
+} // namespace
+
+namespace {
+// Runs `answer` on the file dialog as soon as it is shown.
+void OnFileDialog(std::function<void(QFileDialog*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(dialog);
+    });
+}
+
+QStringList FilterEntries(QFileDialog* dialog) {
+    QStringList entries;
+    auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    for (int i = 0; combo && i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    return entries;
+}
+
+TEST(RealFileDialogs, OpenShowsTheFamiliarEntriesAndReportsTheOneChosen) {
+    QTemporaryDir dir;
+    QFile(dir.filePath("b.tlc")).open(QIODevice::WriteOnly);
+    TPrompts prompts;
+    QStringList entries;
+    int shownEntry = 0;
+    OnFileDialog([&](QFileDialog* dialog) {
+        entries = FilterEntries(dialog);
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        shownEntry = combo->currentIndex() + 1;
+        combo->setCurrentIndex(2);
+        emit combo->activated(2);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(dir.filePath("b.tlc"));
+        static_cast<QDialog*>(dialog)->accept(); // the dialog's own checks run
+    });
+    QString fileName;
+    int entry = 2;
+    ASSERT_TRUE(prompts.ChooseOpenFile(nullptr, fileName, entry));
+    EXPECT_EQ(entries, (QStringList{"Tolvar - Program (*.tlp)", "TLC-Datei (*.tlc)",
+                                    "Kompatible Dateien (*.tlp; *.tlc)", "Alle Dateien (*.*)"}));
+    EXPECT_EQ(shownEntry, 2);
+    EXPECT_EQ(entry, 3);
+    EXPECT_EQ(fileName, dir.filePath("b.tlc"));
+}
+
+TEST(RealFileDialogs, SaveAddsTheExtensionAndCancelChangesNothing) {
+    QTemporaryDir dir;
+    TPrompts prompts;
+    QStringList entries;
+    OnFileDialog([&](QFileDialog* dialog) {
+        entries = FilterEntries(dialog);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile("neu");
+        static_cast<QDialog*>(dialog)->accept(); // the dialog's own checks run
+    });
+    QString fileName;
+    ASSERT_TRUE(prompts.ChooseSaveFile(nullptr, fileName));
+    EXPECT_EQ(fileName, dir.filePath("neu.tlp"));
+    EXPECT_EQ(entries, (QStringList{"Tolvar - Program (*.tlp)", "Alle Dateien (*.*)"}));
+
+    OnFileDialog([&](QFileDialog* dialog) {
+        entries = FilterEntries(dialog);
+        dialog->reject();
+    });
+    QString exportName = "unchanged";
+    EXPECT_FALSE(prompts.ChooseExportFile(nullptr, IDocumentHost::expText, exportName));
+    EXPECT_EQ(exportName, "unchanged");
+    EXPECT_EQ(entries, (QStringList{"Text - Datei (*.txt)", "Alle Dateien (*.*)"}));
 }
 } // namespace
