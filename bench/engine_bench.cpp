@@ -10,20 +10,11 @@ namespace {
 constexpr qint64 kLoopSteps = 20'000'000;
 
 // Shows nothing; stops the run after a given number of steps.
-class NullHost : public IEngineHost {
+class NullHost : public TSilentEngineHost {
 public:
-    void ShowError(const QString&) override {}
     void ShowStepCount(qint64 steps) override {
         if (steps == stopAt) engine->Stop();
     }
-    void ShowInstruction(int) override {}
-    void SetControlEnabled(TControl, bool) override {}
-    void SetRegisterPanelEnabled(int, bool) override {}
-    void SetGridEditing(bool) override {}
-    void PlaceArrow(int) override {}
-    int SpeedPosition() override { return 0; }
-    void ProcessEvents() override {}
-    bool Terminating() override { return false; }
 
     TEngine* engine = nullptr;
     qint64 stopAt = -1;

@@ -120,7 +120,7 @@ void RejectUnknown(const QString& arg) {
 
 // The engine's window services for a terminal: nothing is shown while the
 // program runs; the host notes the error and ends the run at the limit.
-class TCliHost : public IEngineHost {
+class TCliHost : public TSilentEngineHost {
 public:
     explicit TCliHost(qint64 maxSteps) : fMaxSteps(maxSteps) {}
     void Attach(TEngine* engine) { fEngine = engine; }
@@ -130,13 +130,6 @@ public:
         if (fMaxSteps > 0 && steps >= fMaxSteps) fEngine->Stop();
     }
     void ShowInstruction(int row) override { lastRow = row; }
-    void SetControlEnabled(TControl, bool) override {}
-    void SetRegisterPanelEnabled(int, bool) override {}
-    void SetGridEditing(bool) override {}
-    void PlaceArrow(int) override {}
-    int SpeedPosition() override { return 0; }
-    void ProcessEvents() override {}
-    bool Terminating() override { return false; }
 
     QString error;
     int lastRow = 1;

@@ -31,3 +31,19 @@ public:
     virtual void ProcessEvents() = 0;
     virtual bool Terminating() = 0;
 };
+
+// A host that shows nothing, never pauses and never terminates: the base of
+// headless runs, which override only what they observe.
+class TSilentEngineHost : public IEngineHost {
+public:
+    void ShowError(const QString&) override {}
+    void ShowStepCount(qint64) override {}
+    void ShowInstruction(int) override {}
+    void SetControlEnabled(TControl, bool) override {}
+    void SetRegisterPanelEnabled(int, bool) override {}
+    void SetGridEditing(bool) override {}
+    void PlaceArrow(int) override {}
+    int SpeedPosition() override { return 0; }
+    void ProcessEvents() override {}
+    bool Terminating() override { return false; }
+};

@@ -1,15 +1,11 @@
 #include "udlgAddRow.h"
 
-#include <QFont>
+#include "uFonts.h"
 
 TdlgAddRow::TdlgAddRow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgAddRow"));
     setWindowTitle(QStringLiteral("Zeilen einfügen"));
     setAccessibleName(QStringLiteral("Zeilen einfügen"));
     setFixedSize(254, 121);
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Tahoma"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(8);
-    setFont(font);
+    setFont(TahomaPointFont(8));
 }

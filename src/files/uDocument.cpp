@@ -121,22 +121,21 @@ bool TDocument::SaveProgram(const QString& fileName) {
     return true;
 }
 
-bool TDocument::LoadProgram(const QString& fileName) {
+bool TDocument::ReplaceBy(const TReader& read, const QString& fileName) {
     TDocumentState state;
     QStringList comment;
-    if (!Attempt(fHost, [&] { state = ::LoadProgram(fileName, fTable, comment); })) return false;
+    if (!Attempt(fHost, [&] { state = read(fileName, fTable, comment); })) return false;
     fHost.SetCommentLines(comment);
     Adopt(state); // after the comment, whose filling counts as a change
     return true;
 }
 
+bool TDocument::LoadProgram(const QString& fileName) {
+    return ReplaceBy(::LoadProgram, fileName);
+}
+
 bool TDocument::ImportExchange(const QString& fileName) {
-    TDocumentState state;
-    QStringList comment;
-    if (!Attempt(fHost, [&] { state = ::ImportExchange(fileName, fTable, comment); })) return false;
-    fHost.SetCommentLines(comment);
-    Adopt(state);
-    return true;
+    return ReplaceBy(::ImportExchange, fileName);
 }
 
 void TDocument::ExportExchangeFile() {

@@ -83,6 +83,10 @@ private:
     // user answered Ja and the save did not happen.
     bool OfferSave(const QString& question);
     bool ReadByExtension(const QString& fileName);
+    // Reads the file with `read` (native or exchange) and, when that worked,
+    // takes over its table, comment, name and change flag.
+    using TReader = TDocumentState (*)(const QString&, ProgramTable&, QStringList&);
+    bool ReplaceBy(const TReader& read, const QString& fileName);
     // Takes over name, change flag and panel text after a file command.
     void Adopt(const TDocumentState& state);
     void Clear();

@@ -3,6 +3,7 @@
 #include "uAnchorLayout.h"
 #include "uComboBoxWTab.h"
 #include "uCommentBox.h"
+#include "uFonts.h"
 #include "uFrameRegister.h"
 #include "uImages.h"
 #include "uMessageBox.h"
@@ -32,26 +33,6 @@
 #include <exception>
 
 namespace {
-QFont FontOf(const QStringList& families, int pixelSize, bool bold = false) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-const QStringList& WindowFontFamilies() {
-    static const QStringList families{QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
-                                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
-    return families;
-}
-
-const QStringList& TahomaFamilies() {
-    static const QStringList families{QStringLiteral("Tahoma"), QStringLiteral("Nimbus Sans"),
-                                      QStringLiteral("DejaVu Sans")};
-    return families;
-}
-
 template <typename T> T* Named(T* widget, const char* name, const QString& accessibleName) {
     widget->setObjectName(QLatin1String(name));
     widget->setAccessibleName(accessibleName);
@@ -70,7 +51,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     setWindowTitle(QStringLiteral("Tolvar Computer XP ({VERSION})"));
     setAccessibleName(QStringLiteral("Tolvar Computer XP"));
     setWindowIcon(Images::AppIcon());
-    setFont(FontOf(WindowFontFamilies(), 11));
+    setFont(WindowFont(11));
     CreateComponents();
     FormCreate();
 }
@@ -237,7 +218,7 @@ void TfrmMain::CreateRegisterArea() {
 
     Label1 = Named(new QLabel(QStringLiteral("Anzahl:"), pnlRegisters), "Label1",
                    QStringLiteral("Anzahl:"));
-    Label1->setFont(FontOf(TahomaFamilies(), 11, true));
+    Label1->setFont(TahomaPixelFont(11, true));
     Label1->adjustSize();
     fCountLayout->Add(Label1, QRect(QPoint(8, 6), Label1->size()), Qt::LeftEdge | Qt::TopEdge);
 
@@ -749,8 +730,7 @@ void TfrmMain::mnuBtnExitClick() {
     close();
 }
 
-// Commands whose behaviour follows with the document commands, the
-// program editor, printing, file types, help, update and about box.
+// Document commands.
 void TfrmMain::mnuBtnNewClick() {
     fDocument.New();
 }

@@ -178,7 +178,7 @@ public slots:
     void sbxRegistersResize();
     // Window.
     void mnuBtnExitClick();
-    // Documents, files and printing (commands still to come).
+    // Documents and files; printing is still an empty handler.
     void mnuBtnNewClick();
     void mnuBtnOpenClick();
     void mnuBtnSaveClick();
@@ -196,7 +196,7 @@ public slots:
     void actSelectAllExecute();
     void sgProgramTopLeftChanged();
     void mmCommentChange();
-    // Settings, help, update, about (still to come).
+    // Settings, help, update, about (empty handlers so far).
     void mnuBtnSettingsClick();
     void mnuBtnHelpClick();
     void mnuBtnUpdateClick();

@@ -1,5 +1,7 @@
 #include "uFrameRegister.h"
 
+#include "uFonts.h"
+
 #include "uUtils.h"
 
 #include <QAccessible>
@@ -12,15 +14,6 @@
 
 namespace {
 std::atomic<qint64> gPaintCount{0};
-
-QFont PanelFont(int pointSize) {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Tahoma"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(pointSize);
-    font.setBold(true);
-    return font;
-}
 
 // Screen readers learn the register's number and value from the panel.
 class TRegisterAccessible : public QAccessibleWidget {
@@ -93,7 +86,7 @@ TframeRegister::TframeRegister(TRegister* reg, QWidget* parent)
     lblRegCAP = new QLabel(QStringLiteral("1"), this);
     lblRegCAP->setObjectName(QStringLiteral("lblRegCAP"));
     lblRegCAP->setAccessibleName(QStringLiteral("Registernummer"));
-    lblRegCAP->setFont(PanelFont(12));
+    lblRegCAP->setFont(TahomaPointFont(12, true));
     lblRegCAP->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     edValue = new TRegisterValueEdit(this);
@@ -102,7 +95,7 @@ TframeRegister::TframeRegister(TRegister* reg, QWidget* parent)
     edValue->setStyleSheet(QStringLiteral(
         "QLineEdit { border: 1px solid rgb(160,160,160); background: rgb(239,239,239);"
         " color: black; padding: 0px; }"));
-    edValue->setFont(PanelFont(8));
+    edValue->setFont(TahomaPointFont(8, true));
     edValue->setText(QStringLiteral("0"));
     setFocusProxy(edValue);
 
@@ -200,7 +193,7 @@ void TframeRegister::FlushDisplay() {
 
 void TframeRegister::ApplyValueFont() {
     const int size = edValue->text().size() <= 4 ? 8 : 6;
-    if (edValue->font().pointSize() != size) edValue->setFont(PanelFont(size));
+    if (edValue->font().pointSize() != size) edValue->setFont(TahomaPointFont(size, true));
 }
 
 void TframeRegister::edValueChange(const QString& text) {
