@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  poppler-utils php-cli php-soap
+  xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl appstream
+  dpkg-dev
 )
 
 missing=()
