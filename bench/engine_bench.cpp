@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -159,10 +162,38 @@ void BM_FloorMultiply(benchmark::State& state) {
 BENCHMARK(BM_FloorMultiply)->Unit(benchmark::kMillisecond);
 } // namespace
 
+// Prints the usual table, then the engine's speed as a share of the floor's
+// for each program, from the figures of this same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const auto it = run.counters.find("items_per_second");
+            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
+                fRate[run.benchmark_name()] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* program : {"IncJmp", "Multiply"}) {
+            const double engine = fRate[std::string("BM_Engine") + program];
+            const double floor = fRate[std::string("BM_Floor") + program];
+            if (engine > 0 && floor > 0)
+                std::printf("ratio engine/floor %-8s %.2f  (%.0f M vs %.0f M steps/s)\n", program,
+                            engine / floor, engine / 1e6, floor / 1e6);
+        }
+    }
+
+private:
+    std::map<std::string, double> fRate;
+};
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -130,6 +130,10 @@ public:
         if (fMaxSteps > 0 && steps >= fMaxSteps) fEngine->Stop();
     }
     void ShowInstruction(int row) override { lastRow = row; }
+    // Nothing is shown, so the run needs to stop only at the limit.
+    qint64 NextShownStep(qint64 steps) override {
+        return fMaxSteps > steps ? fMaxSteps : TSilentEngineHost::NextShownStep(steps);
+    }
 
     QString error;
     int lastRow = 1;

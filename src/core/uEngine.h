@@ -36,6 +36,13 @@ private:
     // every error. In a run the pointer follows the executed row.
     int ExecuteRow(int row, bool inRun, bool& end);
     void Fail(const QString& message, bool& end);
+    // Executes rows from `row` that neither end the run nor fail, until the
+    // step count reaches `stopAt`, and shows the host the state it reached.
+    // Returns the row to execute next; the step count stays put when `row`
+    // itself would end the run.
+    int RunBatch(int row, qint64 stopAt);
+    template <TDataType Type>
+    int RunRows(int row, qint64 stopAt, int& last, qint32* regs, int count, quint64& written);
     void BeginRun();
     void EndRun();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <limits>
 
 // What the engine needs of the window, and nothing more. The main window
 // implements it; tests use a fake that records what would be shown.
@@ -30,6 +31,14 @@ public:
     // Processes all pending events once.
     virtual void ProcessEvents() = 0;
     virtual bool Terminating() = 0;
+
+    // How far a run at a pause of 0 may go from `steps` before this host
+    // must be shown the state again. The engine shows it (instruction,
+    // arrow, step count) at the step count returned, at every 100th step,
+    // where it also processes events, and before any step that ends the
+    // run. The default shows every step; a host that paints lazily or only
+    // looks at the end returns more, and the run goes faster.
+    virtual qint64 NextShownStep(qint64 steps) { return steps + 1; }
 };
 
 // A host that shows nothing, never pauses and never terminates: the base of
@@ -46,4 +55,5 @@ public:
     int SpeedPosition() override { return 0; }
     void ProcessEvents() override {}
     bool Terminating() override { return false; }
+    qint64 NextShownStep(qint64) override { return std::numeric_limits<qint64>::max(); }
 };

@@ -88,6 +88,9 @@ public:
     int SpeedPosition() override { return fSpeed; }
     void ProcessEvents() override;
     bool Terminating() override;
+    // The window paints at display rate, so a run at full speed need not
+    // show it every step.
+    qint64 NextShownStep(qint64) override { return std::numeric_limits<qint64>::max(); }
 
     // IDocumentHost
     bool AskYesNo(const QString& question) override;

@@ -1,0 +1,268 @@
+// The run at a pause of 0 executes rows in batches between the points where
+// the host must act. These tests hold it to the single step: the same
+// programs from the same start must end alike, whichever path runs them.
+#include "uEngine.h"
+#include "uUtils.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr qint64 kLimit = 3000;
+
+// Observes a run; `batched` lets the engine run freely up to the limit.
+class ObservingHost : public TSilentEngineHost {
+public:
+    explicit ObservingHost(bool batched) : fBatched(batched) {}
+
+    void ShowError(const QString& message) override { errors << message; }
+    void ShowInstruction(int row) override { lastRow = row; }
+    void ShowStepCount(qint64 steps) override {
+        ++shown;
+        if (steps >= kLimit) engine->Stop();
+    }
+    void ProcessEvents() override {
+        ++processCalls;
+        if (onEvents) onEvents();
+    }
+    qint64 NextShownStep(qint64 steps) override {
+        return fBatched ? kLimit : IEngineHost::NextShownStep(steps);
+    }
+
+    TEngine* engine = nullptr;
+    QStringList errors;
+    int lastRow = 0;
+    qint64 shown = 0;
+    int processCalls = 0;
+    std::function<void()> onEvents;
+
+private:
+    bool fBatched;
+};
+
+struct Outcome {
+    qint64 steps = 0;
+    QString end; // "stp", "error" or "limit"
+    QString message;
+    int row = 0; // the row of the last step
+    std::vector<qint32> registers;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+struct Machine {
+    ProgramTable table;
+    RegisterBank bank;
+    TDataType type = dtByte;
+    std::vector<qint32> start;
+
+    void Prepare() {
+        bank.SetDataType(type);
+        bank.SetRegisterCount(int(start.size()));
+        for (size_t i = 0; i < start.size(); ++i)
+            bank.SetRegister(int(i), start[i]);
+    }
+    std::vector<qint32> Values() const {
+        std::vector<qint32> v;
+        for (int i = 0; i < bank.Count(); ++i)
+            v.push_back(bank.Register(i)->Value());
+        return v;
+    }
+    QString EndOf(const QStringList& errors, int row) const {
+        if (!errors.isEmpty()) return QStringLiteral("error");
+        return table.DecodeRow(row).command == cmdStp ? QStringLiteral("stp")
+                                                      : QStringLiteral("limit");
+    }
+};
+
+Outcome RunByStart(Machine& m, bool batched, std::unique_ptr<ObservingHost>* observed = nullptr) {
+    m.Prepare();
+    auto host = std::make_unique<ObservingHost>(batched);
+    TEngine engine(m.table, m.bank, *host);
+    host->engine = &engine;
+    engine.Start();
+    Outcome o{engine.Steps(), m.EndOf(host->errors, host->lastRow), host->errors.value(0),
+              host->lastRow, m.Values()};
+    EXPECT_LE(host->errors.size(), 1);
+    if (batched) {
+        // Events every 100th step, as at any pause of 0.
+        EXPECT_EQ(host->processCalls, engine.Steps() / 100);
+    }
+    if (observed) *observed = std::move(host);
+    return o;
+}
+
+Outcome RunBySteps(Machine& m) {
+    m.Prepare();
+    ObservingHost host(false);
+    TEngine engine(m.table, m.bank, host);
+    host.engine = &engine;
+    Outcome o;
+    for (qint64 i = 0; i < kLimit; ++i) {
+        const int row = engine.PrgPos();
+        const bool stp = m.table.DecodeRow(row).command == cmdStp;
+        engine.Step();
+        o.row = row;
+        if (!host.errors.isEmpty() || stp) break;
+    }
+    o.steps = engine.Steps();
+    o.end = m.EndOf(host.errors, o.row);
+    o.message = host.errors.value(0);
+    o.registers = m.Values();
+    return o;
+}
+
+// A random program over the whole instruction set, with the texts a user
+// may type: capitals, unknown commands, empty cells, bad and odd parameters.
+constexpr qint32 kLowest[] = {0, -128, 0, -32768};
+constexpr qint32 kHighest[] = {255, 127, 65535, 32767};
+
+void RandomProgram(std::mt19937& rng, Machine& m) {
+    static const QStringList commands{"jmp", "isz", "inc", "dec", "stp", "",
+                                      "JMP", "IsZ", "Inc", "DEC", "nop", "jmp"};
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    const int rows = 1 + pick(12);
+    // Few registers half of the time, so that rows share them.
+    const int count = pick(2) ? 1 + pick(4) : 1 + pick(64);
+    m.type = TDataType(pick(4));
+    m.start.clear();
+    // Mostly small values, so that loops count down to zero and "isz"
+    // skips; some at the type's edges, where the values wrap.
+    for (int i = 0; i < count; ++i) {
+        const int kind = pick(10);
+        const qint32 v = kind < 6   ? pick(4)
+                         : kind < 8 ? (pick(2) ? kHighest[m.type] : kLowest[m.type]) + pick(3) - 1
+                                    : qint32(rng() % 70000u) - 35000;
+        m.start.push_back(ReduceToType(v, m.type));
+    }
+    m.table.SetRowCount(rows + 3);
+    for (int r = 1; r <= rows; ++r) {
+        QString cmd = commands[pick(int(commands.size()))];
+        // Mostly the common commands, so that programs loop and count.
+        if (pick(3) == 0) cmd = pick(2) ? QStringLiteral("inc") : QStringLiteral("dec");
+        QString param;
+        switch (pick(8)) {
+        case 0:
+            param = QString();
+            break;
+        case 1:
+            param = QString::number(pick(3) - 1);
+            break; // -1, 0, 1
+        case 2:
+            param = QStringLiteral("x");
+            break;
+        case 3:
+            param = QStringLiteral("$") + QString::number(1 + pick(4), 16);
+            break;
+        case 4:
+            param = QString::number(count + pick(2));
+            break; // last register, one past
+        default:
+            param = QString::number(1 + pick(rows + 2));
+            break;
+        }
+        m.table.SetCell(1, r, cmd);
+        m.table.SetCell(2, r, param);
+    }
+    m.table.RenumberLabels();
+}
+
+TEST(EngineBatch, RandomProgramsEndAsUnderSingleSteps) {
+    std::mt19937 rng(20261212);
+    int ends[3] = {0, 0, 0};
+    for (int n = 0; n < 400; ++n) {
+        Machine batched, perStep, steps;
+        RandomProgram(rng, batched);
+        for (Machine* m : {&perStep, &steps}) {
+            m->type = batched.type;
+            m->start = batched.start;
+            m->table.Assign(batched.table);
+        }
+        const Outcome a = RunByStart(batched, true);
+        const Outcome b = RunByStart(perStep, false);
+        const Outcome c = RunBySteps(steps);
+        ASSERT_EQ(a, c) << "program " << n << ": batched run and single steps differ";
+        ASSERT_EQ(b, c) << "program " << n << ": shown run and single steps differ";
+        ++ends[a.end == "stp" ? 0 : a.end == "error" ? 1 : 2];
+    }
+    // The generator reaches every kind of end, so each path was compared.
+    EXPECT_GT(ends[0], 0);
+    EXPECT_GT(ends[1], 0);
+    EXPECT_GT(ends[2], 0);
+}
+
+// Each batch hands over its state: at a pause of 0 a host that looks only
+// at the end is shown the state at every 100th step and before the end.
+TEST(EngineBatch, BatchedRunShowsTheStateAtEventsAndAtTheEnd) {
+    Machine m;
+    m.start = {0};
+    m.table.SetRowCount(4);
+    m.table.SetCell(1, 1, "inc");
+    m.table.SetCell(2, 1, "1");
+    m.table.SetCell(1, 2, "jmp");
+    m.table.SetCell(2, 2, "1");
+    m.table.RenumberLabels();
+    std::unique_ptr<ObservingHost> host;
+    const Outcome o = RunByStart(m, true, &host);
+    EXPECT_EQ(o.steps, kLimit);
+    EXPECT_EQ(o.end, "limit");
+    EXPECT_EQ(host->shown, kLimit / 100);
+    EXPECT_EQ(o.registers[0], (kLimit / 2) % 256);
+}
+
+// A row changed while events are processed (a row dialog during a run) is
+// seen by the very next step, as between single steps.
+TEST(EngineBatch, TableEditDuringEventsIsSeenByTheNextStep) {
+    Machine m;
+    m.start = {0, 0};
+    m.table.SetRowCount(4);
+    m.table.SetCell(1, 1, "inc");
+    m.table.SetCell(2, 1, "1");
+    m.table.SetCell(1, 2, "jmp");
+    m.table.SetCell(2, 2, "1");
+    m.table.RenumberLabels();
+    m.Prepare();
+    ObservingHost host(true);
+    TEngine engine(m.table, m.bank, host);
+    host.engine = &engine;
+    host.onEvents = [&] {
+        if (host.processCalls == 2) m.table.SetCell(1, 1, "stp");
+    };
+    engine.Start();
+    EXPECT_EQ(engine.Steps(), 201);
+    EXPECT_EQ(host.lastRow, 1);
+    EXPECT_TRUE(host.errors.isEmpty());
+    EXPECT_EQ(m.Values()[0], 100);
+}
+
+} // namespace
+
+namespace {
+
+// A value that wraps inside a batch is tested by "isz" at once, before
+// the batch hands the registers back.
+TEST(EngineBatch, WrapInsideABatchIsSeenByIsz) {
+    for (TDataType type : {dtByte, dtWord}) {
+        Machine m;
+        m.type = type;
+        m.start = {kHighest[type] - 1};
+        const char* rows[][2] = {{"inc", "1"}, {"isz", "1"}, {"jmp", "1"}, {"stp", ""}};
+        m.table.SetRowCount(4 + 3);
+        for (int r = 1; r <= 4; ++r) {
+            m.table.SetCell(1, r, rows[r - 1][0]);
+            m.table.SetCell(2, r, rows[r - 1][1]);
+        }
+        m.table.RenumberLabels();
+        // inc, isz, jmp, inc (wraps to 0), isz (skips), stp.
+        const Outcome o = RunByStart(m, true);
+        EXPECT_EQ(o.end, "stp") << int(type);
+        EXPECT_EQ(o.steps, 6) << int(type);
+        EXPECT_EQ(o.registers[0], 0) << int(type);
+    }
+}
+
+} // namespace
