@@ -78,6 +78,36 @@ BENCHMARK(BM_WindowRunFullSpeed)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same program on the engine alone, with a host that shows nothing:
+// what the window's run is measured against.
+void BM_EngineAloneFullSpeed(benchmark::State& state) {
+    class StopAtHost : public TSilentEngineHost {
+    public:
+        void ShowStepCount(qint64 steps) override {
+            if (steps >= 20'000'000) engine->Stop();
+        }
+        TEngine* engine = nullptr;
+    };
+    ProgramTable table;
+    table.SetRowCount(5);
+    table.SetCell(ProgramTable::ColCmd, 1, QStringLiteral("inc"));
+    table.SetCell(ProgramTable::ColParam, 1, QStringLiteral("1"));
+    table.SetCell(ProgramTable::ColCmd, 2, QStringLiteral("jmp"));
+    table.SetCell(ProgramTable::ColParam, 2, QStringLiteral("1"));
+    RegisterBank bank;
+    bank.SetRegisterCount(8);
+    StopAtHost host;
+    TEngine engine(table, bank, host);
+    host.engine = &engine;
+    qint64 steps = 0;
+    for (auto _ : state) {
+        engine.Start();
+        steps += engine.Steps();
+    }
+    state.SetItemsProcessed(steps);
+}
+BENCHMARK(BM_EngineAloneFullSpeed)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
