@@ -5,6 +5,8 @@
 #include "uEngine.h"
 #include "uExchangeFile.h"
 #include "uProgramFile.h"
+#include "uTestCases.h"
+#include "uTestCheck.h"
 #include "uTextExport.h"
 #include "uTextFile.h"
 #include "uUtils.h"
@@ -13,6 +15,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QXmlStreamWriter>
 #include <memory>
 #include <optional>
 
@@ -23,6 +29,7 @@ const char* const kUsage =
     "                 [--set R=W]... [--max-steps N] [--json]\n"
     "  tolvar-cli show DATEI [--json]\n"
     "  tolvar-cli convert EIN AUS\n"
+    "  tolvar-cli test FAELLE.tlt PROGRAMM... [--json] [--junit DATEI] [--threads N]\n"
     "  tolvar-cli --help | --version\n"
     "\n"
     "run      führt das Programm ab Zeile 1 aus wie der Start-Knopf, bis \"stp\",\n"
@@ -35,12 +42,19 @@ const char* const kUsage =
     "           --json       Ausgabe als JSON-Objekt\n"
     "show     zeigt die Programmtabelle und den Kommentar.\n"
     "convert  liest EIN und schreibt AUS nach dessen Endung: .tlp, .tlc oder .txt.\n"
+    "test     prüft jedes PROGRAMM mit den Testfällen der Datei FAELLE.tlt und zeigt\n"
+    "         je Programm die bestandenen Fälle und jeden fehlgeschlagenen Fall.\n"
+    "           --json       Ausgabe als JSON: ein Objekt je Programm mit seinen Fällen\n"
+    "           --junit      schreibt zusätzlich einen JUnit-Bericht (XML) nach DATEI\n"
+    "           --threads    höchstens N Programme gleichzeitig (Vorgabe: alle Kerne)\n"
     "\n"
     "Eine Datei mit der Endung .tlc wird importiert, jede andere als Programmdatei\n"
     "gelesen.\n"
     "\n"
     "Rückgabewert: 0 Programm hielt bei \"stp\" (oder Befehl erfolgreich),\n"
-    "1 Programmfehler, 2 Aufruf- oder Dateifehler, 3 Schrittgrenze erreicht.\n";
+    "1 Programmfehler, 2 Aufruf- oder Dateifehler, 3 Schrittgrenze erreicht;\n"
+    "bei test: 0 alle Fälle bestanden, 4 ein Fall nicht bestanden, 2 Aufruf- oder\n"
+    "Fehler in der Testfalldatei.\n";
 
 constexpr qint64 kDefaultMaxSteps = 100'000'000;
 
@@ -336,6 +350,238 @@ int Convert(const QStringList& args) {
     }
     return exitHalted;
 }
+
+// The errors of a case file, with the file's name as given.
+struct TTestCaseFileErrors {
+    QString fileName;
+    TTestCaseError errors;
+};
+
+struct TTestOptions {
+    QString cases;
+    QStringList programs;
+    bool json = false;
+    QString junit;
+    int threads = 0; // 0: every core
+};
+
+TTestOptions ParseTest(const QStringList& args) {
+    TTestOptions o;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == "--json") {
+            o.json = true;
+        } else if (IsOption(arg, "--junit")) {
+            o.junit = OptionValue(args, i, "--junit");
+        } else if (IsOption(arg, "--threads")) {
+            const QString value = OptionValue(args, i, "--threads");
+            qint32 n = 0;
+            if (!TryStrToInt(value, n) || n < 1)
+                throw TUsageError{
+                    QStringLiteral("Ungültige Anzahl --threads \"%1\" (erlaubt: ab 1).")
+                        .arg(value)};
+            o.threads = n;
+        } else if (arg.startsWith(u'-') && arg.size() > 1) {
+            RejectUnknown(arg);
+        } else if (o.cases.isEmpty()) {
+            o.cases = arg;
+        } else {
+            o.programs << arg;
+        }
+    }
+    if (o.cases.isEmpty() || o.programs.isEmpty())
+        throw TUsageError{QStringLiteral("test braucht eine Testfalldatei und mindestens ein "
+                                         "Programm: test FAELLE.tlt PROGRAMM...")};
+    return o;
+}
+
+// One program's check: the file error that kept it from running, or the
+// results of its cases.
+struct TProgramCheck {
+    QString error;
+    std::vector<TCaseResult> results;
+    int passed = 0;
+};
+
+TProgramCheck CheckProgramFile(const QString& fileName, const TTestCaseFile& cases) {
+    TProgramCheck check;
+    try {
+        TCliDocument doc = ReadDocument(fileName);
+        check.results.reserve(cases.cases.size());
+        for (const TTestCase& testCase : cases.cases) {
+            check.results.push_back(CheckCase(*doc.table, cases, testCase));
+            if (check.results.back().passed) ++check.passed;
+        }
+    } catch (const TFileError& e) {
+        check.error = e.Message();
+        check.results.clear();
+    }
+    return check;
+}
+
+QString CaseName(const TTestCase& testCase, size_t index) {
+    return QStringLiteral("Fall %1 (Zeile %2)").arg(index + 1).arg(testCase.line);
+}
+
+QJsonObject ProgramJson(const QString& program, const TTestCaseFile& cases,
+                        const TProgramCheck& check) {
+    QJsonArray caseArray;
+    for (size_t i = 0; i < check.results.size(); ++i) {
+        const TTestCase& testCase = cases.cases[i];
+        const TCaseResult& result = check.results[i];
+        QJsonArray registers;
+        for (qint32 value : result.registers)
+            registers.append(value);
+        caseArray.append(QJsonObject{{"case", int(i) + 1},
+                                     {"line", testCase.line},
+                                     {"inputs", RegisterValuesText(testCase.inputs)},
+                                     {"expected", ExpectedText(testCase)},
+                                     {"passed", result.passed},
+                                     {"end", CaseEndName(result.end)},
+                                     {"message", result.message},
+                                     {"steps", double(result.steps)},
+                                     {"registers", registers},
+                                     {"firstDifference", result.firstDifference},
+                                     {"failure", FailureText(cases, testCase, result)}});
+    }
+    return QJsonObject{{"program", program},
+                       {"error", check.error},
+                       {"total", int(cases.cases.size())},
+                       {"passed", check.passed},
+                       {"cases", caseArray}};
+}
+
+// The JUnit report: one test suite per program, one test case per case; a
+// program that could not be read is one test case with an error. No times
+// or dates, so the same check gives the same bytes.
+QByteArray JUnitReport(const TTestOptions& o, const TTestCaseFile& cases,
+                       const std::vector<TProgramCheck>& checks) {
+    int tests = 0, failures = 0, errors = 0;
+    for (const TProgramCheck& check : checks) {
+        if (!check.error.isEmpty()) {
+            ++tests;
+            ++errors;
+        } else {
+            tests += int(check.results.size());
+            failures += int(check.results.size()) - check.passed;
+        }
+    }
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement("testsuites");
+    xml.writeAttribute("name", o.cases);
+    xml.writeAttribute("tests", QString::number(tests));
+    xml.writeAttribute("failures", QString::number(failures));
+    xml.writeAttribute("errors", QString::number(errors));
+    for (qsizetype p = 0; p < o.programs.size(); ++p) {
+        const TProgramCheck& check = checks[size_t(p)];
+        const QString& program = o.programs[p];
+        const bool unreadable = !check.error.isEmpty();
+        xml.writeStartElement("testsuite");
+        xml.writeAttribute("name", program);
+        xml.writeAttribute("tests", QString::number(unreadable ? 1 : check.results.size()));
+        xml.writeAttribute("failures",
+                           QString::number(unreadable ? 0 : check.results.size() - check.passed));
+        xml.writeAttribute("errors", QString::number(unreadable ? 1 : 0));
+        if (unreadable) {
+            xml.writeStartElement("testcase");
+            xml.writeAttribute("classname", program);
+            xml.writeAttribute("name", QStringLiteral("Programmdatei"));
+            xml.writeStartElement("error");
+            xml.writeAttribute("message", check.error);
+            xml.writeCharacters(check.error);
+            xml.writeEndElement();
+            xml.writeEndElement();
+        }
+        for (size_t i = 0; i < check.results.size(); ++i) {
+            const TTestCase& testCase = cases.cases[i];
+            const TCaseResult& result = check.results[i];
+            xml.writeStartElement("testcase");
+            xml.writeAttribute("classname", program);
+            xml.writeAttribute("name", CaseName(testCase, i));
+            if (!result.passed) {
+                const QString failure = FailureText(cases, testCase, result);
+                xml.writeStartElement("failure");
+                xml.writeAttribute("message", failure);
+                xml.writeCharacters(
+                    QStringLiteral("%1 => %2\n%3")
+                        .arg(RegisterValuesText(testCase.inputs), ExpectedText(testCase), failure));
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+void WriteReport(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw TFileError::Create(QFileInfo(fileName).absoluteFilePath(), file.errorString());
+}
+
+int Test(const QStringList& args, QTextStream& out) {
+    const TTestOptions o = ParseTest(args);
+    TTestCaseFile cases;
+    try {
+        cases = ReadTestCaseFile(o.cases);
+    } catch (const TTestCaseError& e) {
+        throw TTestCaseFileErrors{o.cases, e};
+    }
+
+    // Every program on its own worker with its own table, bank and engine;
+    // the results keep the command line's order.
+    std::vector<TProgramCheck> checks(size_t(o.programs.size()));
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(o.threads > 0 ? o.threads
+                                             : std::max(1, QThread::idealThreadCount()));
+        for (qsizetype p = 0; p < o.programs.size(); ++p)
+            pool.start([&, p] { checks[size_t(p)] = CheckProgramFile(o.programs[p], cases); });
+        pool.waitForDone();
+    }
+
+    const int total = int(cases.cases.size());
+    int programsPassed = 0, casesPassed = 0;
+    for (const TProgramCheck& check : checks) {
+        casesPassed += check.passed;
+        if (check.error.isEmpty() && check.passed == total) ++programsPassed;
+    }
+    const int code = programsPassed == int(checks.size()) ? exitHalted : exitTestsFailed;
+
+    if (o.json) {
+        QJsonArray programs;
+        for (qsizetype p = 0; p < o.programs.size(); ++p)
+            programs.append(ProgramJson(o.programs[p], cases, checks[size_t(p)]));
+        out << QJsonDocument(programs).toJson(QJsonDocument::Indented);
+    } else {
+        for (qsizetype p = 0; p < o.programs.size(); ++p) {
+            const TProgramCheck& check = checks[size_t(p)];
+            if (!check.error.isEmpty()) {
+                out << o.programs[p] << ": nicht geprüft: " << check.error << '\n';
+                continue;
+            }
+            out << o.programs[p] << ": " << check.passed << " von " << total
+                << (total == 1 ? " Fall" : " Fällen") << " bestanden\n";
+            for (size_t i = 0; i < check.results.size(); ++i)
+                if (!check.results[i].passed)
+                    out << "  " << CaseName(cases.cases[i], i) << ": "
+                        << FailureText(cases, cases.cases[i], check.results[i]) << '\n';
+        }
+        out << "Gesamt: " << programsPassed << " von " << checks.size()
+            << (checks.size() == 1 ? " Programm" : " Programmen") << " ohne Fehler, " << casesPassed
+            << " von " << total * int(checks.size()) << " Fällen bestanden\n";
+    }
+    out.flush();
+    if (!o.junit.isEmpty()) WriteReport(o.junit, JUnitReport(o, cases, checks));
+    return code;
+}
 } // namespace
 
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -354,11 +600,16 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (command == "run") return Run(rest, out);
         if (command == "show") return Show(rest, out);
         if (command == "convert") return Convert(rest);
+        if (command == "test") return Test(rest, out);
         throw TUsageError{QStringLiteral("Unbekannter Befehl \"%1\".").arg(command)};
     } catch (const TUsageError& e) {
         err << "tolvar-cli: " << e.message << '\n' << "Hilfe: tolvar-cli --help\n";
     } catch (const TFileError& e) {
         err << "tolvar-cli: " << e.Message() << '\n';
+    } catch (const TTestCaseFileErrors& e) {
+        for (const QString& line : e.errors.Errors())
+            err << "tolvar-cli: " << e.fileName << ": " << line << '\n';
+        err << "tolvar-cli: Es wurde nichts geprüft.\n";
     }
     return exitUsage;
 }

@@ -9,6 +9,7 @@ enum TCliExit {
     exitProgramError = 1,
     exitUsage = 2, // bad arguments, unreadable or unwritable files
     exitStepLimit = 3,
+    exitTestsFailed = 4, // test: a case of some program failed
 };
 
 // Executes one command line (without the program name) and returns its exit

@@ -114,3 +114,13 @@ bool TPrompts::ChooseExportFile(QWidget* parent, IDocumentHost::TExportKind kind
     fExportName = fileName;
     return true;
 }
+
+bool TPrompts::ChooseTestCaseFile(QWidget* parent, QString& fileName) {
+    static const QList<TFilterEntry> kTestCaseFilters{
+        {QStringLiteral("Tolvar - Testfälle (*.tlt)"),
+         QStringLiteral("Tolvar - Testfälle (*.tlt)")},
+        kOpenFilters[3]};
+    int filter = 1;
+    return RunFileDialog(parent, QFileDialog::AcceptOpen, kTestCaseFilters, QStringLiteral("tlt"),
+                         fileName, filter, fileName);
+}

@@ -23,6 +23,9 @@ public:
     // saveDlgExport, prepared for the exchange or the text export.
     virtual bool ChooseExportFile(QWidget* parent, IDocumentHost::TExportKind kind,
                                   QString& fileName);
+    // The test-case file for "Testfälle prüfen"; `fileName` comes in as the
+    // last one chosen. The file must exist.
+    virtual bool ChooseTestCaseFile(QWidget* parent, QString& fileName);
 
 private:
     QString fOpenFolder;

@@ -13,6 +13,7 @@
 #include "uSelectAll.h"
 #include "uStatusBar.h"
 #include "uUtils.h"
+#include "udlgTestCases.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -328,6 +329,14 @@ void TfrmMain::CreateMenus() {
     file->addAction(mnuBtnPrint);
     file->addSeparator();
     file->addAction(mnuBtnExit);
+
+    // Checking against test cases: after the printing items, before the
+    // separator above "Beenden".
+    mnuBtnTestCases =
+        MakeAction("mnuBtnTestCases", QStringLiteral("Testfälle prüfen..."),
+                   QKeySequence(Qt::CTRL | Qt::Key_T), -1, &TfrmMain::mnuBtnTestCasesClick);
+    file->insertAction(file->actions().at(file->actions().indexOf(mnuBtnExit) - 1),
+                       mnuBtnTestCases);
 
     QMenu* edit = bar->addMenu(QStringLiteral("Bearbeiten"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
@@ -695,6 +704,42 @@ void TfrmMain::btnSetRegCountClick() {
 
 void TfrmMain::btnClearRegsClick() {
     fRegisters.Clear();
+}
+
+void TfrmMain::mnuBtnTestCasesClick() {
+    if (!dlgTestCases) {
+        dlgTestCases = new TdlgTestCases(fTable, this);
+        dlgTestCases->SetFileChooser([this](QWidget* parent, QString& fileName) {
+            return fPrompts->ChooseTestCaseFile(parent, fileName);
+        });
+        connect(dlgTestCases, &TdlgTestCases::TakeOverCase, this,
+                [this](TDataType type, int registers, const QList<qint32>& values) {
+                    RunCommand([&] { TakeOverTestCase(type, registers, values); });
+                });
+    }
+    dlgTestCases->Execute();
+}
+
+// A case's inputs become the window's registers through the usual register
+// commands; they are saved as the values Reset restores, and the pointer
+// goes back to row 1, so the case can be stepped through and repeated.
+void TfrmMain::TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values) {
+    if (fEngine.Running()) {
+        ShowNotice(QStringLiteral("Ein Fall kann erst übernommen werden, wenn das Programm "
+                                  "nicht mehr läuft."));
+        return;
+    }
+    QAction* const items[] = {mnuBtnDTByte, mnuBtnDTShortInt, mnuBtnDTWord, mnuBtnDTSmallInt};
+    for (QAction* item : items)
+        item->setChecked(item == items[type]);
+    mnuBtnDTByteClick();
+    seRegCount->setValue(registers);
+    btnSetRegCountClick();
+    for (int i = 0; i < values.size(); ++i)
+        fRegisters.SetRegister(i, values[i]);
+    fRegisters.SaveUndo();
+    fEngine.Reset();
+    FlushDisplay();
 }
 
 void TfrmMain::mnuBtnDTByteClick() {

@@ -33,6 +33,7 @@ class TdlgAddRow;
 class TdlgDelRow;
 class TdlgSettings;
 class TdlgUpdate;
+class TdlgTestCases;
 class TframeRegister;
 
 // The main window: program grid with comment, register area, run and
@@ -141,6 +142,7 @@ public:
     QAction* mnuBtnExpTxt;
     QAction* mnuBtnPrint;
     QAction* mnuBtnExit;
+    QAction* mnuBtnTestCases = nullptr;
     QAction* mnuBtnAddRow;
     QAction* mnuBtnDelRow;
     QAction* mnuBtnDelComment;
@@ -164,6 +166,8 @@ public:
     TdlgSettings* dlgSettings = nullptr;
     TdlgAbout* dlgAbout = nullptr;
     TdlgUpdate* dlgUpdate = nullptr;
+    // Created at its first use: "Testfälle prüfen".
+    TdlgTestCases* dlgTestCases = nullptr;
 
 public slots:
     // Run controls and speed.
@@ -205,6 +209,8 @@ public slots:
     void mnuBtnUpdateClick();
     void mnuBtnAboutClick();
     void statusBarClick();
+    // Test cases.
+    void mnuBtnTestCasesClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -236,6 +242,7 @@ private:
     void RegisterRemoving(int index);
     void PlaceRegisterPanels();
     void PlaceArrowNow();
+    void TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values);
 
     ProgramTable fTable;
     RegisterBank fRegisters;

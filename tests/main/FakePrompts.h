@@ -35,10 +35,19 @@ public:
         return true;
     }
 
+    bool ChooseTestCaseFile(QWidget*, QString& fileName) override {
+        ++testCaseDialogs;
+        if (!testCaseChoice) return false;
+        fileName = *testCaseChoice;
+        return true;
+    }
+
     bool answerJa = false;
     std::optional<std::pair<QString, int>> openChoice;
     std::optional<QString> saveChoice;
     std::optional<QString> exportChoice;
+    std::optional<QString> testCaseChoice;
+    int testCaseDialogs = 0;
 
     QStringList questions;
     int openDialogs = 0, saveDialogs = 0, exportDialogs = 0, shownOpenFilter = 0;

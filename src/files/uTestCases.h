@@ -1,0 +1,86 @@
+#pragma once
+
+// Test-case files (".tlt", "Tolvar - Testfälle"): a teacher's cases for a
+// program, one per line, read by the text-file conventions of every format.
+//
+//   # Multiplikation: R3 := R1 * R2
+//   Typ: byte
+//   Register: 8
+//   Schrittgrenze: 100000
+//   R1=6 R2=7 => R3=42 R1=6 R2=7
+//   R1=0 R2=5 => R3=0
+//   R1=1 => Fehler
+//
+// "#" starts a comment (a whole line or the rest of one). The header lines
+// Typ, Register and Schrittgrenze are optional and stand before the first
+// case. A case names registers "Rn=Wert" left of "=>" (the inputs; all
+// others start at 0) and right of it (the expected values), and at most
+// one expected end: stp (the default), Fehler (any program error) or
+// Schrittgrenze.
+
+#include "uRegister.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <stdexcept>
+#include <vector>
+
+// How a run ended, as a case expects it or as it happened.
+enum TCaseEnd : quint8 { endStp, endError, endLimit, endCancelled };
+
+// A register number (from 1) and a value already reduced to the file's type.
+struct TRegisterValue {
+    int reg = 0;
+    qint32 value = 0;
+    bool operator==(const TRegisterValue&) const = default;
+};
+
+struct TTestCase {
+    int line = 0; // line in the file, from 1
+    std::vector<TRegisterValue> inputs;
+    std::vector<TRegisterValue> expected; // in the order written
+    TCaseEnd end = endStp;
+};
+
+struct TTestCaseFile {
+    static constexpr qint32 DefaultMaxSteps = 1'000'000;
+
+    TDataType type = dtByte;
+    int registers = 8;
+    qint32 maxSteps = DefaultMaxSteps;
+    std::vector<TTestCase> cases;
+};
+
+// A file whose text has errors: one message per bad line, each beginning
+// with "Zeile n: ".
+class TTestCaseError : public std::runtime_error {
+public:
+    explicit TTestCaseError(const QStringList& errors)
+        : std::runtime_error(errors.join(u'\n').toStdString()), fErrors(errors) {}
+    const QStringList& Errors() const { return fErrors; }
+
+private:
+    QStringList fErrors;
+};
+
+// The cases of a test-case text. Every bad line adds a message to `errors`
+// (with its line number and what was expected); a text without any case is
+// an error too. The file is usable only when `errors` stays empty.
+TTestCaseFile ParseTestCases(QStringView text, QStringList& errors);
+
+// Reads and parses the file. Throws TFileError when it cannot be read and
+// TTestCaseError when its text has errors.
+TTestCaseFile ReadTestCaseFile(const QString& fileName);
+
+// The register names of the file's type: "byte", "shortint", "word",
+// "smallint".
+QString TestTypeName(TDataType type);
+
+// "R1=6 R2=7"; empty for no registers.
+QString RegisterValuesText(const std::vector<TRegisterValue>& values);
+// The expected side of a case as written: "R3=42 R1=6", with the end
+// ("Fehler", "Schrittgrenze") behind the registers unless it is stp.
+QString ExpectedText(const TTestCase& testCase);
+// "stp", "Fehler", "Schrittgrenze", "abgebrochen".
+QString CaseEndName(TCaseEnd end);
