@@ -132,31 +132,6 @@ void RejectUnknown(const QString& arg) {
     throw TUsageError{QStringLiteral("Überzähliges Argument \"%1\".").arg(arg)};
 }
 
-// The engine's window services for a terminal: nothing is shown while the
-// program runs; the host notes the error and ends the run at the limit.
-class TCliHost : public TSilentEngineHost {
-public:
-    explicit TCliHost(qint64 maxSteps) : fMaxSteps(maxSteps) {}
-    void Attach(TEngine* engine) { fEngine = engine; }
-
-    void ShowError(const QString& message) override { error = message; }
-    void ShowStepCount(qint64 steps) override {
-        if (fMaxSteps > 0 && steps >= fMaxSteps) fEngine->Stop();
-    }
-    void ShowInstruction(int row) override { lastRow = row; }
-    // Nothing is shown, so the run needs to stop only at the limit.
-    qint64 NextShownStep(qint64 steps) override {
-        return fMaxSteps > steps ? fMaxSteps : TSilentEngineHost::NextShownStep(steps);
-    }
-
-    QString error;
-    int lastRow = 1;
-
-private:
-    qint64 fMaxSteps;
-    TEngine* fEngine = nullptr;
-};
-
 struct TRunOptions {
     QString file;
     TDataType type = dtByte;
@@ -236,7 +211,7 @@ int Run(const QStringList& args, QTextStream& out) {
     for (const auto& [reg, value] : o.sets)
         bank.SetRegister(reg - 1, value);
 
-    TCliHost host(o.maxSteps);
+    TLimitedEngineHost host(o.maxSteps);
     TEngine engine(*doc.table, bank, host);
     host.Attach(&engine);
     engine.Start();

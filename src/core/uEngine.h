@@ -56,3 +56,29 @@ private:
     bool fBreak = false;
     bool fRunning = false;
 };
+
+// A host for runs nobody watches (the command-line runner, test cases): it
+// ends the run at a step limit (none when it is 0 or less) and records how
+// the run ended, the error shown and the row of the last step.
+class TLimitedEngineHost : public TSilentEngineHost {
+public:
+    explicit TLimitedEngineHost(qint64 maxSteps) : fMaxSteps(maxSteps) {}
+    void Attach(TEngine* engine) { fEngine = engine; }
+
+    void ShowError(const QString& message) override { error = message; }
+    void ShowStepCount(qint64 steps) override {
+        if (fMaxSteps > 0 && steps >= fMaxSteps) fEngine->Stop();
+    }
+    void ShowInstruction(int row) override { lastRow = row; }
+    // Nothing is shown, so the run needs to stop only at the limit.
+    qint64 NextShownStep(qint64 steps) override {
+        return fMaxSteps > steps ? fMaxSteps : TSilentEngineHost::NextShownStep(steps);
+    }
+
+    QString error;
+    int lastRow = 0;
+
+private:
+    qint64 fMaxSteps;
+    TEngine* fEngine = nullptr;
+};

@@ -8,31 +8,18 @@
 
 namespace {
 
-// The engine's window services for a case: nothing is shown; the host
-// notes the error and the last row, ends the run at the step limit and
-// reports a stop request as termination, which ends the run before the
-// next step.
-class TCheckHost : public TSilentEngineHost {
+// A case's run ends at the step limit; a stop request counts as
+// termination, which ends the run before the next step.
+class TCheckHost : public TLimitedEngineHost {
 public:
-    TCheckHost(qint64 maxSteps, TCheckControl* control) : fMaxSteps(maxSteps), fControl(control) {}
-    void Attach(TEngine* engine) { fEngine = engine; }
-
-    void ShowError(const QString& message) override { error = message; }
-    void ShowStepCount(qint64 steps) override {
-        if (steps >= fMaxSteps) fEngine->Stop();
-    }
-    void ShowInstruction(int row) override { lastRow = row; }
+    TCheckHost(qint64 maxSteps, TCheckControl* control)
+        : TLimitedEngineHost(maxSteps), fControl(control) {}
     bool Terminating() override {
         return fControl && fControl->cancel.load(std::memory_order_relaxed);
     }
 
-    QString error;
-    int lastRow = 0;
-
 private:
-    qint64 fMaxSteps;
     TCheckControl* fControl;
-    TEngine* fEngine = nullptr;
 };
 
 QString ActualEndText(const TTestCaseFile& file, const TCaseResult& result) {
