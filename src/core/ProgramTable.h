@@ -63,6 +63,8 @@ public:
     }
     // "r: cmd(param)" with the texts exactly as stored.
     QString InstructionText(int row) const;
+    // The same text for a row's command and parameter taken earlier.
+    static QString InstructionText(int row, const QString& command, const QString& param);
 
     // True when no program row holds a command or parameter.
     bool IsBlank() const;

@@ -22,6 +22,7 @@ class QSlider;
 class QSpinBox;
 class QSplitter;
 class TAnchorLayout;
+class TClampSpinBox;
 class TComboBoxWTab;
 class TCommentBox;
 class TPrompts;
@@ -124,7 +125,7 @@ public:
     TRegisterScrollBox* sbxRegisters;
     QWidget* pnlRegisters;
     QLabel* Label1;
-    QSpinBox* seRegCount;
+    TClampSpinBox* seRegCount;
     QPushButton* btnSetRegCount;
     QPushButton* btnClearRegs;
     TStatusBar* statusBar;
@@ -248,6 +249,9 @@ private:
     // painted at display rate.
     qint64 fShownSteps = 0;
     int fShownRow = 0; // 0: the design text "1: ()" before any step
+    // The row's two cells as they were at that step (shared, not copied).
+    QString fShownCommand;
+    QString fShownParam;
     int fArrowRow = 1;
     int fSpeed = 25;
     TDisplayThrottle fArrowDisplay;
