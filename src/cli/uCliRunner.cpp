@@ -2,6 +2,7 @@
 
 #include "ProgramTable.h"
 #include "RegisterBank.h"
+#include "uDocument.h"
 #include "uEngine.h"
 #include "uExchangeFile.h"
 #include "uProgramFile.h"
@@ -49,24 +50,19 @@ struct TUsageError {
     QString message;
 };
 
-// A program file as read: its table and comment.
+// A program file as read: its table, comment and the document name the
+// window would give it.
 struct TCliDocument {
     std::unique_ptr<ProgramTable> table = std::make_unique<ProgramTable>();
     QStringList comment;
+    TDocumentState state;
 };
-
-bool IsExchangeFile(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".tlc"), Qt::CaseInsensitive);
-}
 
 // Reads FILE as the window's Open does for a file named on its command
 // line: ".tlc" (in any case) is imported, anything else read as native.
 TCliDocument ReadDocument(const QString& fileName) {
     TCliDocument doc;
-    if (IsExchangeFile(fileName))
-        ImportExchange(fileName, *doc.table, doc.comment);
-    else
-        LoadProgram(fileName, *doc.table, doc.comment);
+    doc.state = ReadProgramOrImport(fileName, *doc.table, doc.comment);
     return doc;
 }
 
@@ -325,7 +321,9 @@ int Convert(const QStringList& args) {
         ExportExchange(files[1], *doc.table);
         break;
     case fmtText:
-        ExportText(files[1], QFileInfo(files[0]).fileName(), *doc.table, doc.comment);
+        // The listing names the document as the window does: the file's
+        // name, or "(importiert)" after an import.
+        ExportText(files[1], doc.state.Filename, *doc.table, doc.comment);
         break;
     case fmtUnknown:
         break;

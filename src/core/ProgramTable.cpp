@@ -168,16 +168,6 @@ bool ProgramTable::IsBlank() const {
     return true;
 }
 
-void ProgramTable::Assign(const ProgramTable& other) {
-    if (&other == this) return;
-    beginResetModel();
-    fRows = other.fRows;
-    fOddLabels = other.fOddLabels;
-    for (int c = 0; c < ColumnCount; ++c)
-        fHeader[c] = other.fHeader[c];
-    endResetModel();
-}
-
 void ProgramTable::Assign(ProgramTable&& other) {
     if (&other == this) return;
     beginResetModel();

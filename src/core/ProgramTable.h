@@ -69,9 +69,8 @@ public:
     // True when no program row holds a command or parameter.
     bool IsBlank() const;
 
-    // Replaces the whole content by `other`'s, as one model reset. The
-    // moving form takes the rows over without a copy and leaves `other` empty.
-    void Assign(const ProgramTable& other);
+    // Replaces the whole content by `other`'s, as one model reset. The rows
+    // are taken over without a copy; `other` keeps only its header row.
     void Assign(ProgramTable&& other);
 
     // QAbstractTableModel
