@@ -9,6 +9,7 @@
 #include "uTextExport.h"
 #include "uTextFile.h"
 #include "uUtils.h"
+#include "uVersion.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -342,7 +343,7 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
             return exitHalted;
         }
         if (command == "--version") {
-            out << "tolvar-cli 1.0.1\n";
+            out << "tolvar-cli " TOLVAR_VERSION "\n";
             return exitHalted;
         }
         if (command == "run") return Run(rest, out);

@@ -14,6 +14,7 @@
 #include "uSelectAll.h"
 #include "uStatusBar.h"
 #include "uUtils.h"
+#include "uVersion.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -55,6 +56,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     setFont(WindowFont(11));
     CreateComponents();
     FormCreate();
+}
+
+QString TfrmMain::Version() {
+    return QStringLiteral(TOLVAR_VERSION);
 }
 
 TfrmMain::~TfrmMain() {

@@ -46,7 +46,7 @@ class TfrmMain : public QMainWindow, public IEngineHost, public IDocumentHost {
 public:
     static constexpr int ClientWidth = 700;
     static constexpr int ClientHeight = 450;
-    static QString Version() { return QStringLiteral("1.0.1"); }
+    static QString Version();
     static QString MakerWebAddress() { return QStringLiteral("https://tolvar.example.org"); }
 
     explicit TfrmMain(QWidget* parent = nullptr);
