@@ -2,6 +2,7 @@
 
 #include "ProgramTable.h"
 #include "RegisterBank.h"
+#include "uDocument.h"
 #include "uEngine.h"
 #include "uExchangeFile.h"
 #include "uProgramFile.h"
@@ -10,6 +11,7 @@
 #include "uTextExport.h"
 #include "uTextFile.h"
 #include "uUtils.h"
+#include "uVersion.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -63,24 +65,19 @@ struct TUsageError {
     QString message;
 };
 
-// A program file as read: its table and comment.
+// A program file as read: its table, comment and the document name the
+// window would give it.
 struct TCliDocument {
     std::unique_ptr<ProgramTable> table = std::make_unique<ProgramTable>();
     QStringList comment;
+    TDocumentState state;
 };
-
-bool IsExchangeFile(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".tlc"), Qt::CaseInsensitive);
-}
 
 // Reads FILE as the window's Open does for a file named on its command
 // line: ".tlc" (in any case) is imported, anything else read as native.
 TCliDocument ReadDocument(const QString& fileName) {
     TCliDocument doc;
-    if (IsExchangeFile(fileName))
-        ImportExchange(fileName, *doc.table, doc.comment);
-    else
-        LoadProgram(fileName, *doc.table, doc.comment);
+    doc.state = ReadProgramOrImport(fileName, *doc.table, doc.comment);
     return doc;
 }
 
@@ -318,7 +315,9 @@ int Convert(const QStringList& args) {
         ExportExchange(files[1], *doc.table);
         break;
     case fmtText:
-        ExportText(files[1], QFileInfo(files[0]).fileName(), *doc.table, doc.comment);
+        // The listing names the document as the window does: the file's
+        // name, or "(importiert)" after an import.
+        ExportText(files[1], doc.state.Filename, *doc.table, doc.comment);
         break;
     case fmtUnknown:
         break;
@@ -569,7 +568,7 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
             return exitHalted;
         }
         if (command == "--version") {
-            out << "tolvar-cli 1.0.1\n";
+            out << "tolvar-cli " TOLVAR_VERSION "\n";
             return exitHalted;
         }
         if (command == "run") return Run(rest, out);

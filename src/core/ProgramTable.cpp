@@ -155,8 +155,11 @@ void ProgramTable::RenumberLabels() {
 }
 
 QString ProgramTable::InstructionText(int row) const {
-    return QString::number(row) + QStringLiteral(": ") + GetCell(ColCmd, row) + u'(' +
-           GetCell(ColParam, row) + u')';
+    return InstructionText(row, GetCell(ColCmd, row), GetCell(ColParam, row));
+}
+
+QString ProgramTable::InstructionText(int row, const QString& command, const QString& param) {
+    return QString::number(row) + QStringLiteral(": ") + command + u'(' + param + u')';
 }
 
 bool ProgramTable::IsBlank() const {

@@ -63,12 +63,15 @@ public:
     }
     // "r: cmd(param)" with the texts exactly as stored.
     QString InstructionText(int row) const;
+    // The same text for a row's command and parameter taken earlier.
+    static QString InstructionText(int row, const QString& command, const QString& param);
 
     // True when no program row holds a command or parameter.
     bool IsBlank() const;
 
     // Replaces the whole content by `other`'s, as one model reset. The
-    // moving form takes the rows over without a copy and leaves `other` empty.
+    // moving form takes the rows over without a copy; `other` keeps only its
+    // header row. The copying form serves snapshots (the test-case checker).
     void Assign(const ProgramTable& other);
     void Assign(ProgramTable&& other);
 

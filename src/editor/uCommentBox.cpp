@@ -38,6 +38,28 @@ int TCommentBox::DisplayedLineCount() const {
     return std::max(lines, 0);
 }
 
+QStringList TCommentBox::Lines() const {
+    // The raw text keeps what toPlainText() would turn into blanks or line
+    // breaks; paragraphs are separated by U+2029.
+    const QString text = document()->toRawText();
+    if (!fSetText.isNull() && text == fSetText) return fSetLines;
+    if (text.isEmpty()) return {};
+    QStringList lines = text.split(QChar::ParagraphSeparator);
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+void TCommentBox::SetLines(const QStringList& lines) {
+    // One break more after a last line that is empty, because a break at
+    // the very end starts no further line.
+    QString text = lines.join(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) text.append(u'\n');
+    fSetText = QString(); // the change handlers see no stale snapshot
+    setPlainText(text);
+    fSetLines = lines;
+    fSetText = document()->toRawText();
+}
+
 void TCommentBox::ApplyScrollBarRule() {
     const int h = std::abs(QFontInfo(font()).pixelSize());
     const bool fits = (DisplayedLineCount() + 3) * h < height();

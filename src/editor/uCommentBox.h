@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 class QSplitter;
 
@@ -22,6 +23,16 @@ public:
     // Runs splitterMoved of `splitter` into SplitterMoved.
     void AttachSplitter(QSplitter* splitter);
 
+    // The comment as lines, exactly as the box holds them: one line per
+    // paragraph, every character kept (no-break spaces, tabs, U+2028), and
+    // a paragraph break at the very end starts no further line.
+    QStringList Lines() const;
+    // Puts `lines` into the box so that Lines() gives them back unchanged,
+    // trailing empty lines included. Characters that the box itself turns
+    // into paragraph breaks (U+2029) come back as they went in while the
+    // text stays unedited.
+    void SetLines(const QStringList& lines);
+
 public slots:
     // The splitter between grid and comment box was moved: the box's height
     // changed, so the scroll-bar rule runs, and the document counts as
@@ -35,4 +46,9 @@ signals:
 
 private:
     void mmCommentChange();
+
+    // The lines last given to SetLines and the box's text right after;
+    // valid while the text is still exactly that.
+    QStringList fSetLines;
+    QString fSetText;
 };

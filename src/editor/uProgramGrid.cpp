@@ -469,7 +469,9 @@ void TProgramGrid::cbxInplaceKeyDown(QKeyEvent* event) {
     case Qt::Key_Delete:
         event->accept();
         fChooser->setCurrentIndex(0);
-        if (fTable && fInplaceRow >= 1 && fInplaceRow < fTable->RowCount()) {
+        // Deleting a command that is already empty changes nothing.
+        if (fTable && fInplaceRow >= 1 && fInplaceRow < fTable->RowCount() &&
+            !fTable->GetCell(ProgramTable::ColCmd, fInplaceRow).isEmpty()) {
             fTable->SetCell(ProgramTable::ColCmd, fInplaceRow, QString());
             emit CommandChanged();
         }
@@ -481,8 +483,10 @@ void TProgramGrid::cbxInplaceKeyDown(QKeyEvent* event) {
 
 void TProgramGrid::cbxInplaceSelect(int index) {
     if (!fTable || !fChooser || fInplaceRow < 1 || fInplaceRow >= fTable->RowCount()) return;
-    fTable->SetCell(ProgramTable::ColCmd, fInplaceRow,
-                    index >= 0 ? fChooser->itemText(index) : QString());
+    const QString command = index >= 0 ? fChooser->itemText(index) : QString();
+    // Choosing what the cell already holds is no change.
+    if (fTable->GetCell(ProgramTable::ColCmd, fInplaceRow) == command) return;
+    fTable->SetCell(ProgramTable::ColCmd, fInplaceRow, command);
     emit CommandChanged();
 }
 

@@ -28,11 +28,17 @@ template <typename Operation> bool Attempt(IDocumentHost& host, Operation operat
         return false;
     }
 }
+} // namespace
 
-bool IsExchangeName(const QString& fileName) {
+bool IsExchangeFileName(const QString& fileName) {
     return QFileInfo(fileName).suffix().compare(QStringLiteral("tlc"), Qt::CaseInsensitive) == 0;
 }
-} // namespace
+
+TDocumentState ReadProgramOrImport(const QString& fileName, ProgramTable& table,
+                                   QStringList& comment) {
+    return IsExchangeFileName(fileName) ? ImportExchange(fileName, table, comment)
+                                        : LoadProgram(fileName, table, comment);
+}
 
 bool TDocument::OfferSave(const QString& question) {
     if (!fFileChanged || !fHost.AskYesNo(question)) return true;
@@ -77,7 +83,7 @@ bool TDocument::Open() {
 }
 
 bool TDocument::ReadByExtension(const QString& fileName) {
-    return IsExchangeName(fileName) ? ImportExchange(fileName) : LoadProgram(fileName);
+    return ReplaceBy(::ReadProgramOrImport, fileName);
 }
 
 bool TDocument::Save() {

@@ -40,6 +40,14 @@ public:
     virtual void MakeFirstParamCurrent() = 0;
 };
 
+// True for a name that ends in ".tlc" (any case): such a file is imported
+// as an exchange file, every other one read as a native file.
+bool IsExchangeFileName(const QString& fileName);
+// Reads `fileName` into `table` and `comment` by that rule, as Open does
+// for a file named on the command line. Throws TFileError.
+TDocumentState ReadProgramOrImport(const QString& fileName, ProgramTable& table,
+                                   QStringList& comment);
+
 class TDocument {
 public:
     // Question texts, exactly as the user sees them.

@@ -65,8 +65,9 @@ QString NormalizeParam(QStringView text);
 
 // The whole file content as text: a byte-order mark selects UTF-16 LE
 // (FF FE), UTF-16 BE (FE FF) or UTF-8 (EF BB BF) and is skipped; without one
-// the bytes are Windows-1252. Undecodable bytes and unpaired UTF-16
-// surrogates become U+FFFD, so the text always encodes again.
+// the bytes are Windows-1252, where every byte decodes to a character.
+// Invalid UTF-8 and unpaired UTF-16 surrogates become U+FFFD, so the text
+// always encodes again.
 QString DecodeText(QByteArrayView bytes);
 
 // The lines of `text`, each ending at CR LF, LF or CR. A break at the very

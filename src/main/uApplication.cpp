@@ -1,6 +1,7 @@
 #include "uApplication.h"
 
 #include "uMessageBox.h"
+#include "uVersion.h"
 #include "udlgAbout.h"
 #include "udlgAddRow.h"
 #include "udlgDelRow.h"
@@ -17,7 +18,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The title the task bar shows. (An application display name would be
     // appended to every window caption, so the name carries it.)
     setApplicationName(AppTitle());
-    setApplicationVersion(QStringLiteral("1.0.1"));
+    setApplicationVersion(QStringLiteral(TOLVAR_VERSION));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "ufrmMain.h"
 
 #include "uAnchorLayout.h"
+#include "uClampSpinBox.h"
 #include "uComboBoxWTab.h"
 #include "uCommentBox.h"
 #include "uFonts.h"
@@ -13,6 +14,7 @@
 #include "uSelectAll.h"
 #include "uStatusBar.h"
 #include "uUtils.h"
+#include "uVersion.h"
 #include "udlgTestCases.h"
 
 #include <QAction>
@@ -57,6 +59,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     FormCreate();
 }
 
+QString TfrmMain::Version() {
+    return QStringLiteral(TOLVAR_VERSION);
+}
+
 TfrmMain::~TfrmMain() {
     FormDestroy();
 }
@@ -83,8 +89,9 @@ void TfrmMain::CreateComponents() {
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     // The smallest window: 506 x 357 pixels including a frame of about
-    // 8 pixels at the sides and bottom and a 31-pixel title bar.
-    setMinimumSize(506 - 16, 357 - 39 + menuBar()->sizeHint().height());
+    // 8 pixels at the sides and bottom and a 31-pixel title bar. The menu
+    // bar lies inside that size.
+    setMinimumSize(506 - 16, 357 - 39);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -224,7 +231,7 @@ void TfrmMain::CreateRegisterArea() {
     fCountLayout->Add(Label1, QRect(QPoint(8, 6), Label1->size()), Qt::LeftEdge | Qt::TopEdge);
 
     seRegCount =
-        Named(new QSpinBox(pnlRegisters), "seRegCount", QStringLiteral("Anzahl der Register"));
+        Named(new TClampSpinBox(pnlRegisters), "seRegCount", QStringLiteral("Anzahl der Register"));
     seRegCount->setRange(1, RegisterBank::MaxRegisters);
     seRegCount->setValue(8);
     fCountLayout->Add(seRegCount, QRect(55, 4, 50, 21), Qt::LeftEdge | Qt::TopEdge);
@@ -270,7 +277,8 @@ void TfrmMain::CreateStatusBar() {
     // the last step recorded.
     statusBar->SetPanelTextSource(pnlSteps, [this] { return FormatStepCount(fShownSteps); });
     statusBar->SetPanelTextSource(pnlCommand, [this] {
-        return fShownRow > 0 ? fTable.InstructionText(fShownRow) : QStringLiteral("1: ()");
+        return fShownRow > 0 ? ProgramTable::InstructionText(fShownRow, fShownCommand, fShownParam)
+                             : QStringLiteral("1: ()");
     });
     connect(statusBar, &TStatusBar::Resized, this, &TfrmMain::FormResize);
     connect(statusBar, &TStatusBar::Clicked, this,
@@ -566,7 +574,11 @@ void TfrmMain::ShowStepCount(qint64 steps) {
 }
 
 void TfrmMain::ShowInstruction(int row) {
+    // The panel shows the row as it was at the step, also when the table
+    // changes before the next paint.
     fShownRow = row;
+    fShownCommand = fTable.GetCell(ProgramTable::ColCmd, row);
+    fShownParam = fTable.GetCell(ProgramTable::ColParam, row);
     statusBar->Invalidate();
 }
 
@@ -698,8 +710,8 @@ void TfrmMain::PlaceRegisterPanels() {
 }
 
 void TfrmMain::btnSetRegCountClick() {
-    seRegCount->interpretText();
-    SetRegisterCount(seRegCount->value());
+    // A typed value outside 1..64 is brought to the nearer limit.
+    SetRegisterCount(seRegCount->Value());
 }
 
 void TfrmMain::btnClearRegsClick() {
@@ -859,15 +871,11 @@ void TfrmMain::ReportError(const QString& message) {
 }
 
 QStringList TfrmMain::CommentLines() {
-    // The box's lines: a break at the very end starts no further line.
-    QString text = mmComment->toPlainText();
-    if (text.isEmpty()) return {};
-    if (text.endsWith(u'\n')) text.chop(1);
-    return text.split(u'\n');
+    return mmComment->Lines();
 }
 
 void TfrmMain::SetCommentLines(const QStringList& lines) {
-    mmComment->setPlainText(lines.join(u'\n'));
+    mmComment->SetLines(lines);
     mmComment->moveCursor(QTextCursor::Start);
     mmComment->ensureCursorVisible();
 }

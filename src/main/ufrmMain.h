@@ -22,6 +22,7 @@ class QSlider;
 class QSpinBox;
 class QSplitter;
 class TAnchorLayout;
+class TClampSpinBox;
 class TComboBoxWTab;
 class TCommentBox;
 class TPrompts;
@@ -46,7 +47,7 @@ class TfrmMain : public QMainWindow, public IEngineHost, public IDocumentHost {
 public:
     static constexpr int ClientWidth = 700;
     static constexpr int ClientHeight = 450;
-    static QString Version() { return QStringLiteral("1.0.1"); }
+    static QString Version();
     static QString MakerWebAddress() { return QStringLiteral("https://tolvar.example.org"); }
 
     explicit TfrmMain(QWidget* parent = nullptr);
@@ -128,7 +129,7 @@ public:
     TRegisterScrollBox* sbxRegisters;
     QWidget* pnlRegisters;
     QLabel* Label1;
-    QSpinBox* seRegCount;
+    TClampSpinBox* seRegCount;
     QPushButton* btnSetRegCount;
     QPushButton* btnClearRegs;
     TStatusBar* statusBar;
@@ -258,6 +259,9 @@ private:
     // painted at display rate.
     qint64 fShownSteps = 0;
     int fShownRow = 0; // 0: the design text "1: ()" before any step
+    // The row's two cells as they were at that step (shared, not copied).
+    QString fShownCommand;
+    QString fShownParam;
     int fArrowRow = 1;
     int fSpeed = 25;
     TDisplayThrottle fArrowDisplay;

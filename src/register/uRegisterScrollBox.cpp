@@ -16,6 +16,8 @@ TRegisterScrollBox::TRegisterScrollBox(QWidget* parent) : QScrollArea(parent) {
     content->setFocusProxy(this);
     setWidget(content);
     verticalScrollBar()->setTracking(true);
+    // The bar would scroll by its own step (three lines a notch).
+    verticalScrollBar()->installEventFilter(this);
 }
 
 void TRegisterScrollBox::SetContentHeight(int height) {
@@ -24,6 +26,18 @@ void TRegisterScrollBox::SetContentHeight(int height) {
 }
 
 void TRegisterScrollBox::wheelEvent(QWheelEvent* event) {
+    CountNotches(event);
+}
+
+bool TRegisterScrollBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verticalScrollBar() && event->type() == QEvent::Wheel) {
+        CountNotches(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void TRegisterScrollBox::CountNotches(QWheelEvent* event) {
     fWheelRemainder += event->angleDelta().y();
     while (fWheelRemainder >= 120) {
         fWheelRemainder -= 120;

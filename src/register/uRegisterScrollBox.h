@@ -26,9 +26,13 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    // Wheel events over the scroll bar take the same path.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CountNotches(QWheelEvent* event);
+
     int fWheelRemainder = 0; // partial notches of high-resolution wheels
     int fContentHeight = 0;
 };

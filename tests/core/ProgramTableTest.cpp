@@ -170,18 +170,15 @@ TEST(ProgramTable, AssignReplacesEverything) {
     b.RenumberLabels();
     b.SetCell(1, 3, "stp");
     b.SetCell(0, 2, "x");
-    a.Assign(b);
+    a.SetRowCount(7);
+    a.SetCell(1, 6, "inc");
+    a.Assign(std::move(b));
     EXPECT_EQ(a.RowCount(), 4);
     EXPECT_EQ(Row(a, 3), "3:|stp|");
     EXPECT_EQ(a.GetCell(0, 2), "x");
     EXPECT_EQ(a.DecodeRow(3).command, cmdStp);
+    EXPECT_EQ(a.DecodeRow(6).command, cmdEmpty);
     EXPECT_FALSE(a.IsBlank());
-
-    ProgramTable c;
-    c.Assign(std::move(b));
-    EXPECT_EQ(c.RowCount(), 4);
-    EXPECT_EQ(c.GetCell(0, 2), "x");
-    EXPECT_EQ(c.DecodeRow(3).command, cmdStp);
     EXPECT_EQ(b.RowCount(), 1); // the moved-from table keeps only its header
     EXPECT_EQ(b.GetCell(0, 0), "Idx");
     EXPECT_EQ(b.GetCell(0, 2), "");

@@ -214,6 +214,41 @@ TEST_F(EditorPanelTest, PickingAndDeletingInTheChooserWriteTheCommandCell) {
     EXPECT_EQ(Cmd(2), "dec") << "the current row's command is untouched";
 }
 
+TEST_F(EditorPanelTest, DeletingAnEmptyCommandOrChoosingTheSameOneIsNoChange) {
+    Load({{"inc", "1"}, {"", "5"}}, 4);
+    QSignalSpy commands(grid, &TProgramGrid::CommandChanged);
+    ClickCell(ProgramTable::ColCmd, 2);
+    ASSERT_TRUE(ChooserOpen());
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Cmd(2), "");
+    EXPECT_EQ(commands.count(), 0) << "Delete on an empty command";
+
+    // The item the cell holds, chosen again from the open list.
+    ClickCell(ProgramTable::ColCmd, 1);
+    ASSERT_EQ(chooser->currentText(), "inc");
+    chooser->showPopup();
+    QAbstractItemView* list = chooser->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    EXPECT_EQ(Cmd(1), "inc");
+    EXPECT_EQ(commands.count(), 0) << "the same command chosen again";
+
+    // A command in other letters is rewritten by the chooser: a change.
+    Load({{"INC", "1"}}, 3);
+    ClickCell(ProgramTable::ColCmd, 1);
+    ASSERT_EQ(chooser->currentText(), "inc");
+    chooser->showPopup();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(Cmd(1), "inc");
+    EXPECT_EQ(commands.count(), 1);
+
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Cmd(1), "");
+    EXPECT_EQ(commands.count(), 2) << "Delete on a command is a change";
+}
+
 TEST_F(EditorPanelTest, LeavingTheChooserForAnotherControlHidesIt) {
     Load(kFiveRows, 8);
     ClickCell(ProgramTable::ColCmd, 4);

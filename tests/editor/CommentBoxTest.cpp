@@ -92,3 +92,44 @@ TEST_F(EditorPanelTest, DraggingTheSplitterCountsAsAChange) {
     // The box is tall enough for two lines now.
     EXPECT_EQ(comment->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
+
+TEST_F(EditorPanelTest, CommentLinesComeOutAsTheyWentIn) {
+    const QChar nbsp(0x00A0), lineSep(0x2028), paraSep(0x2029);
+    const struct {
+        const char* name;
+        QStringList lines;
+    } cases[] = {
+        {"none", {}},
+        {"one line", {"a"}},
+        {"a lone empty line", {""}},
+        {"empty lines at the end", {"x", "", ""}},
+        {"empty lines at the start and between", {"", "a", "", "b"}},
+        {"tabs and umlauts", {"\tZähler", "Größe\t\t"}},
+        {"no-break space and line separator",
+         {QString("Zählt") + nbsp + "hoch", QString("a") + lineSep + "b", QString(nbsp)}},
+        {"paragraph separator", {QString("a") + paraSep + "b", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        comment->SetLines(c.lines);
+        EXPECT_EQ(comment->Lines(), c.lines);
+    }
+
+    // After typing, the lines are read from the box itself: the typed text
+    // is there and no character turned into another.
+    comment->SetLines({QString("Zählt") + nbsp + "hoch", QString("a") + lineSep + "b\t", "", ""});
+    comment->setFocus();
+    comment->moveCursor(QTextCursor::Start);
+    Type("1");
+    EXPECT_EQ(comment->Lines(), QStringList({QString("1Zählt") + nbsp + "hoch",
+                                             QString("a") + lineSep + "b\t", "", ""}));
+}
+
+TEST_F(EditorPanelTest, TypedCommentLinesAreUnchanged) {
+    comment->setFocus();
+    TypeLines("eins\nzwei\n");
+    EXPECT_EQ(comment->Lines(), QStringList({"eins", "zwei"}));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(comment->Lines(), QStringList());
+}

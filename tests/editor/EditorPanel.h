@@ -71,7 +71,7 @@ protected:
             next.SetCell(ProgramTable::ColParam, int(i) + 1, rows[i].second);
         }
         next.RenumberLabels();
-        table->Assign(next);
+        table->Assign(std::move(next));
         grid->setFocus();
     }
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -221,6 +222,44 @@ TEST_F(DocumentWindowTest, ImportAndExportsThroughTheMenus) {
     EXPECT_EQ(Read(Path("out.tlc")), "inc*1#1\r\nstp*#3\r\n");
     EXPECT_EQ(FilePanel(), "p.tlc (importiert)");
     EXPECT_TRUE(frm->Document().FileChanged());
+}
+
+TEST_F(DocumentWindowTest, OpenThenSaveWritesTheBytesThatWereRead) {
+    // Every byte Windows-1252 can hold in a line, CR and LF aside.
+    QByteArray everyByte;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n') everyByte.append(char(b));
+    const QByteArray program = "inc | 1\r\njmp | 1\r\n | \r\n";
+    const QByteArray bom = "\xef\xbb\xbf";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"windows-1252: empty lines at the end", program + "<--+++-->\r\nx\r\n\r\n\r\n"},
+        {"windows-1252: no-break space, tabs, umlauts, empty lines",
+         program + "<--+++-->\r\n\r\nZ\xe4hlt\xa0hoch\r\n\tEinger\xfc" "ckt\t\r\n\r\n\xdf\r\n\r\n"},
+        {"windows-1252: every byte", program + "<--+++-->\r\n" + everyByte + "\r\n\r\n"},
+        {"utf-8: line and paragraph separators, no-break space",
+         bom + program +
+             "<--+++-->\r\na\xe2\x80\xa8"
+             "b\r\nc\xe2\x80\xa9"
+             "d\xc2\xa0\xe2\x86\x92\r\n\r\n"},
+        {"utf-8: a lone empty line between text",
+         bom + program + "<--+++-->\r\n\xe2\x82\xac\r\n\r\n\xe2\x86\x92\r\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString in = Write(QString("in%1.tlp").arg(n), c.bytes);
+        const QString out = Path(QString("out%1.tlp").arg(n++));
+        prompts.openChoice = {{in, 1}};
+        frm->mnuBtnOpen->trigger();
+        ASSERT_EQ(FilePanel(), QFileInfo(in).fileName());
+        prompts.saveChoice = out;
+        frm->mnuBtnSaveAs->trigger();
+        EXPECT_EQ(Read(out), c.bytes);
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(DocumentWindowTest, TheRealQuestionBoxReadsJaAndNein) {

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "uApplication.h"
+#include "uClampSpinBox.h"
 #include "uFrameRegister.h"
 #include "uImages.h"
 #include "uMessageBox.h"
@@ -395,6 +396,62 @@ TEST_F(MainWindowTest, WheelScrollsTheRegisterAreaFivePixelsPerNotch) {
     for (int i = 0; i < 5; ++i)
         wheel(frm->sbxRegisters->viewport(), 120);
     EXPECT_EQ(bar->value(), 0);
+
+    // Over the scroll bar itself, too.
+    QTRY_VERIFY(bar->isVisible());
+    wheel(bar, -120);
+    EXPECT_EQ(bar->value(), 5);
+    wheel(bar, 120);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(MainWindowTest, TypedRegisterCountOutsideTheRangeGoesToTheNearerLimit) {
+    const struct {
+        const char* typed;
+        int count;
+    } cases[] = {{"99", 64}, {"0", 1}, {"12", 12}, {"65", 64}, {"1", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frm->seRegCount->setFocus();
+        frm->seRegCount->selectAll();
+        QTest::keyClicks(frm->seRegCount, QString::fromLatin1(c.typed));
+        EXPECT_EQ(frm->seRegCount->text(), QString::fromLatin1(c.typed)) << "no keystroke refused";
+        Click(frm->btnSetRegCount);
+        EXPECT_EQ(frm->RegisterPanelCount(), c.count);
+        EXPECT_EQ(frm->seRegCount->text(), QString::number(c.count));
+    }
+}
+
+TEST_F(MainWindowTest, InstructionPanelKeepsTheRowAsItWasAtTheStep) {
+    SetProgram({{"inc", "1"}, {"stp", ""}});
+    Click(frm->btnStep);
+    EXPECT_EQ(StatusText(3), "1: inc(1)");
+
+    // Editing the row afterwards, by hand and in the table, changes nothing
+    // on the panel; neither does New.
+    ASSERT_TRUE(frm->sgProgram->SetCurrentCell(ProgramTable::ColParam, 1));
+    QTest::keyClicks(frm->sgProgram->ParamEditor(), "5");
+    frm->Table().SetCell(ProgramTable::ColCmd, 1, "dec");
+    ASSERT_EQ(frm->Table().InstructionText(1), "1: dec(15)");
+    frm->FlushDisplay();
+    EXPECT_EQ(StatusText(3), "1: inc(1)");
+    frm->mnuBtnNew->trigger();
+    ASSERT_EQ(frm->Table().InstructionText(1), "1: ()");
+    EXPECT_EQ(StatusText(3), "1: inc(1)");
+
+    // The next step shows its own row.
+    Click(frm->btnStep);
+    EXPECT_EQ(StatusText(3), "2: ()");
+}
+
+TEST_F(MainWindowTest, SmallestWindowHoldsTheMenuBarInsideItsSize) {
+    // 506 x 357 outside, less 16 pixels of frame and 39 of title and frame.
+    EXPECT_EQ(frm->minimumSize(), QSize(490, 318));
+    frm->resize(frm->minimumSize());
+    QTRY_COMPARE(frm->size(), QSize(490, 318));
+    EXPECT_EQ(frm->menuBar()->geometry().top(), 0);
+    EXPECT_EQ(frm->clientArea->geometry().bottom(), 317);
+    EXPECT_EQ(frm->clientArea->height(), 318 - frm->menuBar()->height());
 }
 
 TEST_F(MainWindowTest, ResizingKeepsTheAnchorsAndTheFileNamePanelFillsTheGap) {

@@ -1,0 +1,37 @@
+#include "uInstallPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InstallPaths, HelpDocumentIsLookedForBesideTheProgramThenInTheShareFolder) {
+    EXPECT_EQ(HelpDocumentCandidates("/opt/tolvar/bin"),
+              QStringList({"/opt/tolvar/bin/Tolvar Computer XP - Kurzreferenz.pdf",
+                           "/opt/tolvar/share/tolvar/Tolvar Computer XP - Kurzreferenz.pdf"}));
+}
+
+TEST(InstallPaths, FindHelpDocumentTakesTheFirstThatExists) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString bin = root.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("share/tolvar")));
+    const QString beside = bin + "/" + HelpDocumentName();
+    const QString shared = root.filePath("share/tolvar/") + HelpDocumentName();
+    auto touch = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+
+    // None there: the place beside the program, for the message.
+    EXPECT_EQ(FindHelpDocument(bin), beside);
+    touch(shared);
+    EXPECT_EQ(FindHelpDocument(bin), shared);
+    touch(beside);
+    EXPECT_EQ(FindHelpDocument(bin), beside);
+}
+
+} // namespace
