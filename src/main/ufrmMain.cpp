@@ -8,6 +8,7 @@
 #include "uFrameRegister.h"
 #include "uImages.h"
 #include "uMessageBox.h"
+#include "uPrintDialogs.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
 #include "uRegisterScrollBox.h"
@@ -50,6 +51,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), fEngine(fTable, fRegisters, *this), fDocument(fTable, *this),
       fRealPrompts(std::make_unique<TPrompts>()), fPrompts(fRealPrompts.get()),
       fArrowDisplay([this] { PlaceArrowNow(); }) {
+    fPrint = std::make_unique<TPrintCommands>(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tolvar Computer XP ({VERSION})"));
     setAccessibleName(QStringLiteral("Tolvar Computer XP"));
@@ -320,6 +322,8 @@ void TfrmMain::CreateMenus() {
                               &TfrmMain::mnuBtnExpTxtClick);
     mnuBtnPrint = MakeAction("mnuBtnPrint", QStringLiteral("Drucken..."),
                              QKeySequence(Qt::CTRL | Qt::Key_P), 19, &TfrmMain::mnuBtnPrintClick);
+    mnuBtnPrintPreview = MakeAction("mnuBtnPrintPreview", QStringLiteral("Druckvorschau..."), {},
+                                    -1, &TfrmMain::mnuBtnPrintPreviewClick);
     mnuBtnExit = MakeAction("mnuBtnExit", QStringLiteral("Beenden"),
                             QKeySequence(Qt::ALT | Qt::Key_F4), 3, &TfrmMain::mnuBtnExitClick);
     file->addAction(mnuBtnNew);
@@ -335,6 +339,7 @@ void TfrmMain::CreateMenus() {
     mnuExport->addAction(mnuBtnExpTxt);
     file->addSeparator();
     file->addAction(mnuBtnPrint);
+    file->addAction(mnuBtnPrintPreview);
     file->addSeparator();
     file->addAction(mnuBtnExit);
 
@@ -812,7 +817,21 @@ void TfrmMain::mnuBtnExpTxtClick() {
     fDocument.ExportTextFile();
 }
 
-void TfrmMain::mnuBtnPrintClick() {}
+void TfrmMain::mnuBtnPrintClick() {
+    fPrint->Print(ProgramListing());
+}
+
+void TfrmMain::mnuBtnPrintPreviewClick() {
+    fPrint->Preview(ProgramListing());
+}
+
+TListingInput TfrmMain::ProgramListing() {
+    // The file name without its folder.
+    const QString& name = fDocument.Filename();
+    return ListingFromGrid(*sgProgram, QStringLiteral("TolvarComputer XP"),
+                           name.mid(name.lastIndexOf(u'/') + 1), CommentLines());
+}
+
 void TfrmMain::mnuBtnAddRowClick() {}
 void TfrmMain::mnuBtnDelRowClick() {}
 void TfrmMain::mnuBtnDelCommentClick() {
@@ -844,6 +863,10 @@ void TfrmMain::sgProgramTopLeftChanged() {
 
 void TfrmMain::SetPrompts(TPrompts* prompts) {
     fPrompts = prompts ? prompts : fRealPrompts.get();
+}
+
+void TfrmMain::SetPrintDialogs(TPrintDialogs* dialogs) {
+    fPrint->SetDialogs(dialogs);
 }
 
 bool TfrmMain::AskYesNo(const QString& question) {

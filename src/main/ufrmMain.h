@@ -25,6 +25,8 @@ class TAnchorLayout;
 class TClampSpinBox;
 class TComboBoxWTab;
 class TCommentBox;
+class TPrintCommands;
+class TPrintDialogs;
 class TPrompts;
 class TProgramGrid;
 class TRegisterScrollBox;
@@ -36,6 +38,7 @@ class TdlgSettings;
 class TdlgUpdate;
 class TdlgTestCases;
 class TframeRegister;
+struct TListingInput;
 
 // The main window: program grid with comment, register area, run and
 // speed controls, logo, status bar, menus. It owns the program table, the
@@ -64,6 +67,13 @@ public:
     // The questions and file dialogs; tests put in their own, nullptr
     // brings back the real ones.
     void SetPrompts(TPrompts* prompts);
+    // The print dialog and preview; tests put in their own, nullptr brings
+    // back the real ones.
+    void SetPrintDialogs(TPrintDialogs* dialogs);
+    TPrintCommands& PrintCommands() { return *fPrint; }
+    // What "Drucken..." prints: grid, title, file name without its folder,
+    // comment lines.
+    TListingInput ProgramListing();
     TframeRegister* RegisterPanel(int index) const;
     int RegisterPanelCount() const { return int(fRegisterPanels.size()); }
 
@@ -142,6 +152,7 @@ public:
     QAction* mnuBtnExpBack;
     QAction* mnuBtnExpTxt;
     QAction* mnuBtnPrint;
+    QAction* mnuBtnPrintPreview;
     QAction* mnuBtnExit;
     QAction* mnuBtnTestCases = nullptr;
     QAction* mnuBtnAddRow;
@@ -186,7 +197,7 @@ public slots:
     void sbxRegistersResize();
     // Window.
     void mnuBtnExitClick();
-    // Documents and files; printing is still an empty handler.
+    // Documents, files and printing.
     void mnuBtnNewClick();
     void mnuBtnOpenClick();
     void mnuBtnSaveClick();
@@ -194,6 +205,7 @@ public slots:
     void mnuBtnExpBackClick();
     void mnuBtnExpTxtClick();
     void mnuBtnPrintClick();
+    void mnuBtnPrintPreviewClick();
     // Program editor.
     void mnuBtnAddRowClick();
     void mnuBtnDelRowClick();
@@ -254,6 +266,7 @@ private:
     TDocument fDocument;
     std::unique_ptr<TPrompts> fRealPrompts;
     TPrompts* fPrompts;
+    std::unique_ptr<TPrintCommands> fPrint;
 
     // What the status bar and the arrow show, recorded at every step and
     // painted at display rate.

@@ -157,6 +157,7 @@ TEST_F(MainWindowTest, MenusCarryCaptionsShortcutsAndIconsOfTheTables) {
         {"mnuBtnExpBack", "TLC-Datei (Original-Format)", "", 17},
         {"mnuBtnExpTxt", "Text-Datei", "", 18},
         {"mnuBtnPrint", "Drucken...", "Ctrl+P", 19},
+        {"mnuBtnPrintPreview", "Druckvorschau...", "", -1},
         {"mnuBtnExit", "Beenden", "Alt+F4", 3},
         {"mnuBtnAddRow", "Zeile(n) einfügen", "Ctrl+I", 8},
         {"mnuBtnDelRow", "Zeile(n) löschen", "Ctrl+Del", 5},
