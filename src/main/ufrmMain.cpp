@@ -324,6 +324,9 @@ void TfrmMain::CreateMenus() {
                              QKeySequence(Qt::CTRL | Qt::Key_P), 19, &TfrmMain::mnuBtnPrintClick);
     mnuBtnPrintPreview = MakeAction("mnuBtnPrintPreview", QStringLiteral("Druckvorschau..."), {},
                                     -1, &TfrmMain::mnuBtnPrintPreviewClick);
+    mnuBtnTestCases =
+        MakeAction("mnuBtnTestCases", QStringLiteral("Testfälle prüfen..."),
+                   QKeySequence(Qt::CTRL | Qt::Key_T), -1, &TfrmMain::mnuBtnTestCasesClick);
     mnuBtnExit = MakeAction("mnuBtnExit", QStringLiteral("Beenden"),
                             QKeySequence(Qt::ALT | Qt::Key_F4), 3, &TfrmMain::mnuBtnExitClick);
     file->addAction(mnuBtnNew);
@@ -340,16 +343,9 @@ void TfrmMain::CreateMenus() {
     file->addSeparator();
     file->addAction(mnuBtnPrint);
     file->addAction(mnuBtnPrintPreview);
+    file->addAction(mnuBtnTestCases);
     file->addSeparator();
     file->addAction(mnuBtnExit);
-
-    // Checking against test cases: after the printing items, before the
-    // separator above "Beenden".
-    mnuBtnTestCases =
-        MakeAction("mnuBtnTestCases", QStringLiteral("Testfälle prüfen..."),
-                   QKeySequence(Qt::CTRL | Qt::Key_T), -1, &TfrmMain::mnuBtnTestCasesClick);
-    file->insertAction(file->actions().at(file->actions().indexOf(mnuBtnExit) - 1),
-                       mnuBtnTestCases);
 
     QMenu* edit = bar->addMenu(QStringLiteral("Bearbeiten"));
     edit->setObjectName(QStringLiteral("mnuEdit"));

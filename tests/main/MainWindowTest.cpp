@@ -158,6 +158,7 @@ TEST_F(MainWindowTest, MenusCarryCaptionsShortcutsAndIconsOfTheTables) {
         {"mnuBtnExpTxt", "Text-Datei", "", 18},
         {"mnuBtnPrint", "Drucken...", "Ctrl+P", 19},
         {"mnuBtnPrintPreview", "Druckvorschau...", "", -1},
+        {"mnuBtnTestCases", "Testfälle prüfen...", "Ctrl+T", -1},
         {"mnuBtnExit", "Beenden", "Alt+F4", 3},
         {"mnuBtnAddRow", "Zeile(n) einfügen", "Ctrl+I", 8},
         {"mnuBtnDelRow", "Zeile(n) löschen", "Ctrl+Del", 5},
