@@ -147,6 +147,10 @@ public:
     QAction* mnuBtnDTWord;
     QAction* mnuBtnDTSmallInt;
     QAction* mnuBtnSettings;
+    QMenu* mnuZoom;
+    QAction* mnuBtnZoomIn;
+    QAction* mnuBtnZoomOut;
+    QAction* mnuBtnZoomReset;
     QAction* mnuBtnHelp;
     QAction* mnuBtnUpdate;
     QAction* mnuBtnAbout;
@@ -198,6 +202,10 @@ public slots:
     void mmCommentChange();
     // Settings, help, update, about (empty handlers so far).
     void mnuBtnSettingsClick();
+    // Zoom of the window (Einstellungen > Zoom).
+    void mnuBtnZoomInClick();
+    void mnuBtnZoomOutClick();
+    void mnuBtnZoomResetClick();
     void mnuBtnHelpClick();
     void mnuBtnUpdateClick();
     void mnuBtnAboutClick();
@@ -227,6 +235,12 @@ private:
     QAction* MakeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
                         int icon, void (TfrmMain::*handler)());
     void RouteRegisterTypeItem(QAction* item);
+    void CreateZoomMenu(QMenu* settings);
+    void UpdateZoomItems();
+    void ApplyMinimumSize();
+    // Brings fonts, pictures, panels and the window's size to the zoom.
+    void ApplyZoom();
+    void ResizeForZoom(int oldPercent);
 
     void SetRegisterCount(int count);
     void RegisterAdded(int index);
@@ -253,6 +267,13 @@ private:
     TDisplayThrottle fArrowDisplay;
     qint64 fArrowUpdates = 0;
     qint64 fArrowMoves = 0;
+
+    // The zoom the window shows, and the client size it was given for it
+    // (in design pixels and on the screen), so that zooming back without a
+    // resize in between returns to the same size exactly.
+    int fZoomPercent = 100;
+    QSizeF fZoomDesignClient;
+    QSize fZoomClient;
 
     TAnchorLayout* fClientLayout = nullptr;
     TAnchorLayout* fCountLayout = nullptr;
