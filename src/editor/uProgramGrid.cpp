@@ -75,6 +75,8 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
+    // Column widths are set, never limited by the header's font.
+    header->setMinimumSectionSize(1);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->viewport()->installEventFilter(this);
 
