@@ -931,8 +931,18 @@ void TfrmMain::ApplyZoom() {
     tbSpeed->updateGeometry();
     tbSpeed->update();
 
-    // Grid and comment keep their share of the program panel.
-    QList<int> sizes = splitProgram->sizes();
+    // Grid and comment keep their heights at the zoom; before the first
+    // showing the splitter has not been laid out, so the design split holds.
+    // The comment's height is kept in design pixels like the client size.
+    const int comment = mmComment->height();
+    if (comment != fZoomComment || fZoomCommentDesign <= 0)
+        fZoomCommentDesign = comment * 100.0 / oldPercent;
+    fZoomComment = qRound(fZoomCommentDesign * Zoom().Factor());
+    QList<int> sizes{splitProgram->height() - fZoomComment, fZoomComment};
+    if (!isVisible()) {
+        sizes = {Zoomed(347), Zoomed(50)};
+        fZoomCommentDesign = 50;
+    }
     splitProgram->setHandleWidth(Zoomed(3));
     sgProgram->setMinimumHeight(Zoomed(40));
     mmComment->setMinimumHeight(Zoomed(40));
@@ -940,9 +950,10 @@ void TfrmMain::ApplyZoom() {
     ApplyMinimumSize();
     ResizeForZoom(oldPercent);
     fClientLayout->Apply();
-    for (int& size : sizes)
-        size = qRound(size * ratio);
+    if (isVisible()) sizes[0] = splitProgram->height() - splitProgram->handleWidth() - sizes[1];
     splitProgram->setSizes(sizes);
+    fZoomComment = mmComment->height();
+    mmComment->ApplyScrollBarRule();
 
     // The register panels stacked at their new height; the view stays on
     // the same registers.

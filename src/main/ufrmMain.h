@@ -274,6 +274,8 @@ private:
     int fZoomPercent = 100;
     QSizeF fZoomDesignClient;
     QSize fZoomClient;
+    qreal fZoomCommentDesign = 0;
+    int fZoomComment = -1;
 
     TAnchorLayout* fClientLayout = nullptr;
     TAnchorLayout* fCountLayout = nullptr;

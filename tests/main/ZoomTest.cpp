@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "uCommentBox.h"
 #include "uFrameRegister.h"
 #include "uProgramGrid.h"
 #include "uRegisterScrollBox.h"
@@ -66,6 +67,7 @@ protected:
         EXPECT_EQ(frm->btnClearRegs->geometry(), QRect(335 * k, 4 * k, 45 * k, 21 * k));
         EXPECT_EQ(frm->imgLogo->pixmap().deviceIndependentSize().toSize(), QSize(105, 105) * k);
         EXPECT_EQ(frm->font().pixelSize(), 11 * k);
+        EXPECT_EQ(frm->mmComment->height(), 50 * k);
 
         // Grid: rows, header and columns.
         EXPECT_EQ(frm->sgProgram->rowHeight(0), 19 * k);
@@ -155,6 +157,7 @@ TEST_F(ZoomWindowTest, RegisterPicturePaintsTheMatchesAtDoubledGeometry) {
 }
 
 TEST_F(ZoomWindowTest, KeysStepByAQuarterAndStopAtTheLimits) {
+    const QSize client = frm->clientArea->size();
     QSignalSpy changes(&Zoom(), &TZoom::Changed);
     const struct {
         QKeyCombination key;
@@ -172,6 +175,9 @@ TEST_F(ZoomWindowTest, KeysStepByAQuarterAndStopAtTheLimits) {
         EXPECT_EQ(Zoom().Percent(), step.percent);
         EXPECT_EQ(changes.count() - before, step.changes ? 1 : 0) << step.percent;
     }
+    // Steps that do not double leave no rounding behind.
+    EXPECT_EQ(frm->clientArea->size(), client);
+    EXPECT_EQ(frm->mmComment->height(), 50);
     Zoom().SetPercent(275);
     Key(Qt::CTRL | Qt::Key_Plus);
     EXPECT_EQ(Zoom().Percent(), 300);
