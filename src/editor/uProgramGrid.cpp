@@ -3,6 +3,7 @@
 #include "ProgramTable.h"
 #include "uActionShortcuts.h"
 #include "uComboBoxWTab.h"
+#include "uZoom.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -57,7 +58,7 @@ public:
     explicit THeaderRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
     QSize sizeHint() const override {
         QSize size = QHeaderView::sizeHint();
-        size.setHeight(TProgramGrid::HeaderHeight);
+        size.setHeight(Zoomed(TProgramGrid::HeaderHeight));
         return size;
     }
 };
@@ -74,12 +75,14 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
+    // Column widths are set, never limited by the header's font.
+    header->setMinimumSectionSize(1);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->viewport()->installEventFilter(this);
 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+    verticalHeader()->setDefaultSectionSize(Zoomed(DefaultRowHeight));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     setShowGrid(true);
@@ -107,6 +110,18 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
+    connect(&Zoom(), &TZoom::Changed, this, &TProgramGrid::ApplyZoom);
+}
+
+void TProgramGrid::ApplyZoom() {
+    // Rows, header and columns at the zoom; the editor and the chooser
+    // follow their cells. The fonts come from the window.
+    verticalHeader()->setDefaultSectionSize(Zoomed(DefaultRowHeight));
+    ApplyColumnWidths();
+    horizontalHeader()->updateGeometry();
+    updateGeometries();
+    FollowChooser();
+    emit TopLeftChanged();
 }
 
 void TProgramGrid::SetTable(ProgramTable* table) {
@@ -132,7 +147,7 @@ void TProgramGrid::SetTable(ProgramTable* table) {
 void TProgramGrid::ApplyColumnWidths() {
     if (!model()) return;
     for (int c = 0; c < ProgramTable::ColumnCount; ++c)
-        setColumnWidth(c, kColumnWidths[c]);
+        setColumnWidth(c, Zoomed(kColumnWidths[c]));
 }
 
 void TProgramGrid::AttachInplaceEditor(TComboBoxWTab* chooser) {

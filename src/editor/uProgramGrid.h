@@ -50,6 +50,8 @@ void KeepSpareRows(ProgramTable& table);
 class TProgramGrid : public QTableView {
     Q_OBJECT
 public:
+    // Design heights; the grid multiplies them and its column widths by
+    // the window's zoom.
     enum { HeaderHeight = 17, DefaultRowHeight = 19 };
 
     explicit TProgramGrid(QWidget* parent = nullptr);
@@ -141,6 +143,7 @@ private:
     void CloseChooser();
     void ShowPopup(const QPoint& globalPos);
     void ApplyColumnWidths();
+    void ApplyZoom();
     void RestoreCurrentCell();
     void OnModelReset();
     void OnRowsChanged();

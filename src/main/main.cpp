@@ -4,6 +4,7 @@
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     InstallGermanTranslation();
+    ApplyZoomOption(QCoreApplication::arguments().mid(1));
     std::unique_ptr<TfrmMain> frmMain = CreateApplicationWindows();
     frmMain->show();
     const int result = app.exec();

@@ -1,5 +1,7 @@
 #include "uAnchorLayout.h"
 
+#include "uZoom.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -7,6 +9,7 @@
 TAnchorLayout::TAnchorLayout(QWidget* parent, const QSize& designSize)
     : QObject(parent), fParent(parent), fDesign(designSize) {
     parent->installEventFilter(this);
+    connect(&Zoom(), &TZoom::Changed, this, &TAnchorLayout::Apply);
 }
 
 void TAnchorLayout::Add(QWidget* widget, const QRect& designRect, Qt::Edges anchors,
@@ -16,10 +19,14 @@ void TAnchorLayout::Add(QWidget* widget, const QRect& designRect, Qt::Edges anch
 }
 
 void TAnchorLayout::Apply() {
-    const int dx = fParent->width() - fDesign.width();
-    const int dy = fParent->height() - fDesign.height();
+    // Design positions and sizes are taken at the window's zoom; the
+    // anchored edges keep their distances at that zoom.
+    const QSize design = Zoomed(fDesign);
+    const int dx = fParent->width() - design.width();
+    const int dy = fParent->height() - design.height();
     for (const Item& item : fItems) {
-        QRect r = item.design;
+        QRect r = Zoomed(item.design);
+        const QSize minimum = Zoomed(item.minimum);
         if (item.anchors & Qt::RightEdge) {
             if (item.anchors & Qt::LeftEdge)
                 r.setWidth(r.width() + dx);
@@ -32,8 +39,8 @@ void TAnchorLayout::Apply() {
             else
                 r.moveTop(r.top() + dy);
         }
-        r.setWidth(std::max(r.width(), item.minimum.width()));
-        r.setHeight(std::max(r.height(), item.minimum.height()));
+        r.setWidth(std::max(r.width(), minimum.width()));
+        r.setHeight(std::max(r.height(), minimum.height()));
         item.widget->setGeometry(r);
     }
 }

@@ -10,7 +10,8 @@ class QWidget;
 // Places child widgets at their design positions and keeps the distances
 // to the parent's edges named in their anchors when the parent is resized:
 // anchored left and right, a control stretches; anchored right only, it
-// moves with the right edge; the same for top and bottom.
+// moves with the right edge; the same for top and bottom. Design
+// rectangles are multiplied by the window's zoom.
 class TAnchorLayout : public QObject {
 public:
     TAnchorLayout(QWidget* parent, const QSize& designSize);

@@ -2,6 +2,7 @@
 
 #include "uMessageBox.h"
 #include "uVersion.h"
+#include "uZoom.h"
 #include "udlgAbout.h"
 #include "udlgAddRow.h"
 #include "udlgDelRow.h"
@@ -12,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 #include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -52,4 +54,14 @@ std::unique_ptr<TfrmMain> CreateApplicationWindows() {
     auto* update = new TdlgUpdate(frmMain.get());
     frmMain->AttachDialogs(addRow, delRow, settings, about, update);
     return frmMain;
+}
+
+void ApplyZoomOption(const QStringList& arguments) {
+    const TZoomOption option = ParseZoomOption(arguments);
+    if (!option.error.isEmpty()) {
+        std::fputs(option.error.toLocal8Bit().constData(), stderr);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+    if (option.given) Zoom().SetPercent(option.percent);
 }

@@ -23,3 +23,8 @@ bool InstallGermanTranslation();
 // delete-rows, options, about and update dialogs, which live as long as
 // the main window.
 std::unique_ptr<TfrmMain> CreateApplicationWindows();
+
+// Takes the zoom from the command line (--zoom PERCENT or --zoom=PERCENT,
+// `arguments` without the program name) and sets it. An unusable value is
+// reported on standard error, and the window shows at 100 %.
+void ApplyZoomOption(const QStringList& arguments);

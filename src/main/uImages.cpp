@@ -80,20 +80,20 @@ QIcon AppIcon() {
     return icon;
 }
 
-QPixmap Logo() {
-    return Render(IconPath("logo"), QSize(105, 105));
+QPixmap Logo(int size) {
+    return Render(IconPath("logo"), QSize(size, size));
 }
-QPixmap Arrow() {
-    return Render(IconPath("arrow"), QSize(16, 16));
+QPixmap Arrow(int size) {
+    return Render(IconPath("arrow"), QSize(size, size));
 }
-QPixmap Clock() {
-    return Render(IconPath("clock"), QSize(24, 24));
+QPixmap Clock(int size) {
+    return Render(IconPath("clock"), QSize(size, size));
 }
 
-QIcon Glyph(const QString& name) {
+QIcon Glyph(const QString& name, int size) {
     QIcon icon;
-    icon.addPixmap(
-        Render(QStringLiteral(":/icons/glyph-") + name + QStringLiteral(".svg"), QSize(16, 16)));
+    icon.addPixmap(Render(QStringLiteral(":/icons/glyph-") + name + QStringLiteral(".svg"),
+                          QSize(size, size)));
     return icon;
 }
 

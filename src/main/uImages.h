@@ -17,12 +17,14 @@ constexpr int MenuIconCount = 20;
 QIcon MenuIcon(int index);
 
 QIcon AppIcon(); // 16, 24, 32, 48 and 128 pixels
-QPixmap Logo();  // 105 x 105
-QPixmap Arrow(); // 16 x 16, transparent, pointing left
-QPixmap Clock(); // 24 x 24
+// The pictures at their design size or, zoomed, at `size` pixels square;
+// each is drawn afresh from its SVG, so it stays sharp.
+QPixmap Logo(int size = 105);
+QPixmap Arrow(int size = 16); // transparent, pointing left
+QPixmap Clock(int size = 24);
 // Symbols of the run and count buttons: "play", "stop", "step", "reset",
 // "check".
-QIcon Glyph(const QString& name);
+QIcon Glyph(const QString& name, int size = 16);
 
 // Renders the resource picture `path` at `size` logical pixels.
 QPixmap Render(const QString& path, const QSize& size);

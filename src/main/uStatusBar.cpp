@@ -1,5 +1,7 @@
 #include "uStatusBar.h"
 
+#include "uZoom.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -84,11 +86,19 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), fDisplay([this] { Flu
     Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    connect(&Zoom(), &TZoom::Changed, this, &TStatusBar::ApplyZoom);
+}
+
+void TStatusBar::ApplyZoom() {
+    for (PanelState& p : fPanels)
+        p.width = Zoomed(p.designWidth);
+    update();
 }
 
 int TStatusBar::AddPanel(const QString& text, int width, Qt::Alignment alignment, bool sunken) {
     const int index = PanelCount();
-    fPanels.push_back({text, {}, width, alignment, sunken, new TStatusPanel(this, index)});
+    fPanels.push_back(
+        {text, {}, width, Zoomed(width), alignment, sunken, new TStatusPanel(this, index)});
     fAnnounced.append(text);
     update();
     return index;
@@ -144,25 +154,26 @@ void TStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
     painter.fillRect(rect(), pal.color(QPalette::Window));
-    painter.setPen(pal.color(QPalette::Dark));
-    painter.drawLine(0, 0, width(), 0);
+    const int line = Zoomed(1);
+    const int gap = Zoomed(2);
+    const int margin = Zoomed(3);
+    painter.fillRect(0, 0, width(), line, pal.color(QPalette::Dark));
     painter.setPen(pal.color(QPalette::WindowText));
-    int x = 0;
     for (int i = 0; i < PanelCount(); ++i) {
         const PanelState& p = fPanels[size_t(i)];
+        const QRect panel = PanelRect(i);
         // Neighbouring panels are two pixels apart, like separate boxes.
-        const QRect box(x, 2, std::max(0, p.width - 2), height() - 2);
-        if (p.sunken && box.width() > 0) qDrawShadePanel(&painter, box, pal, true, 1);
-        const QRect textBox = box.adjusted(3, 0, -3, 0);
+        const QRect box(panel.left(), gap, std::max(0, panel.width() - gap), height() - gap);
+        if (p.sunken && box.width() > 0) qDrawShadePanel(&painter, box, pal, true, line);
+        const QRect textBox = box.adjusted(margin, 0, -margin, 0);
         if (textBox.width() > 0) {
             painter.save();
-            painter.setClipRect(box.adjusted(1, 1, -1, -1));
+            painter.setClipRect(box.adjusted(line, line, -line, -line));
             painter.setPen(pal.color(QPalette::WindowText));
             painter.drawText(textBox, int(p.alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
                              p.source ? p.source() : p.text);
             painter.restore();
         }
-        x += p.width;
     }
 }
 

@@ -43,6 +43,7 @@ public:
 
     explicit TStatusBar(QWidget* parent = nullptr);
 
+    // `width` is the design width; the panel is that wide at the zoom.
     int AddPanel(const QString& text, int width, Qt::Alignment alignment, bool sunken);
     int PanelCount() const { return int(fPanels.size()); }
     TStatusPanel* Panel(int index) const { return fPanels[size_t(index)].object; }
@@ -53,7 +54,11 @@ public:
     int PanelWidth(int index) const { return fPanels[size_t(index)].width; }
     void SetPanelWidth(int index, int width);
     // The panel's area in the bar; panels lie side by side from x = 0.
+    // Painting and clicks both take the panels' edges from here.
     QRect PanelRect(int index) const;
+    // Every panel back to its design width at the current zoom (the owner
+    // then gives the filling panel the rest of the bar).
+    void ApplyZoom();
 
     // The state behind a text source has changed: repaint soon.
     void Invalidate() { fDisplay.Touch(); }
@@ -73,7 +78,8 @@ private:
     struct PanelState {
         QString text;
         std::function<QString()> source;
-        int width;
+        int designWidth;
+        int width; // in pixels, at the zoom
         Qt::Alignment alignment;
         bool sunken;
         TStatusPanel* object;

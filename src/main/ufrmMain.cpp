@@ -16,6 +16,8 @@
 #include "uStatusBar.h"
 #include "uUtils.h"
 #include "uVersion.h"
+#include "uZoom.h"
+#include "uZoomStyle.h"
 #include "udlgTestCases.h"
 
 #include <QAction>
@@ -59,6 +61,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     setFont(WindowFont(11));
     CreateComponents();
     FormCreate();
+    // Started zoomed (command line): everything follows at once.
+    connect(&Zoom(), &TZoom::Changed, this, &TfrmMain::ApplyZoom);
+    if (fZoomPercent != Zoom().Percent()) ApplyZoom();
 }
 
 QString TfrmMain::Version() {
@@ -90,14 +95,18 @@ void TfrmMain::CreateComponents() {
     CreatePopupMenu();
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    // The smallest window: 506 x 357 pixels including a frame of about
-    // 8 pixels at the sides and bottom and a 31-pixel title bar. The menu
-    // bar lies inside that size.
-    setMinimumSize(506 - 16, 357 - 39);
+    ApplyMinimumSize();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+void TfrmMain::ApplyMinimumSize() {
+    // The smallest window: 506 x 357 pixels including a frame of about
+    // 8 pixels at the sides and bottom and a 31-pixel title bar, at the zoom.
+    // The menu bar lies inside that size.
+    setMinimumSize(Zoomed(506 - 16), Zoomed(357 - 39));
 }
 
 void TfrmMain::CreateProgramArea() {
@@ -162,14 +171,17 @@ void TfrmMain::CreateControlGroups() {
     grpControls = Named(new QGroupBox(QStringLiteral("Steuerung"), clientArea), "grpControls",
                         QStringLiteral("Steuerung"));
     fClientLayout->Add(grpControls, QRect(201, 115, 105, 89), Qt::LeftEdge | Qt::TopEdge);
+    auto* controlsLayout = new TAnchorLayout(grpControls, QSize(105, 89));
 
-    auto makeButton = [this](const char* name, const char* glyph, const QString& hint,
-                             const QRect& rect, void (TfrmMain::*handler)()) {
+    auto makeButton = [this, controlsLayout](const char* name, const char* glyph,
+                                             const QString& hint, const QRect& rect,
+                                             void (TfrmMain::*handler)()) {
         auto* button = Named(new QPushButton(grpControls), name, hint);
         button->setIcon(Images::Glyph(QLatin1String(glyph)));
         button->setIconSize(QSize(16, 16));
         button->setToolTip(hint);
-        button->setGeometry(rect);
+        button->setProperty("glyph", QLatin1String(glyph));
+        controlsLayout->Add(button, rect, Qt::LeftEdge | Qt::TopEdge);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { RunCommand([&] { (this->*handler)(); }); });
@@ -188,16 +200,16 @@ void TfrmMain::CreateControlGroups() {
     grpTimer = Named(new QGroupBox(QStringLiteral("Geschwindigkeit"), clientArea), "grpTimer",
                      QStringLiteral("Geschwindigkeit"));
     fClientLayout->Add(grpTimer, QRect(201, 210, 105, 70), Qt::LeftEdge | Qt::TopEdge);
+    auto* timerLayout = new TAnchorLayout(grpTimer, QSize(105, 70));
     imgTimer = Named(new QLabel(grpTimer), "imgTimer", QStringLiteral("Uhr"));
     imgTimer->setPixmap(Images::Clock());
-    imgTimer->setGeometry(8, 16, 24, 24);
+    timerLayout->Add(imgTimer, QRect(8, 16, 24, 24), Qt::LeftEdge | Qt::TopEdge);
     lblSpeed = Named(new QLabel(QStringLiteral("25 ms/step"), grpTimer), "lblSpeed",
                      QStringLiteral("Pause je Schritt"));
-    lblSpeed->move(38, 20);
-    lblSpeed->resize(64, 16);
+    timerLayout->Add(lblSpeed, QRect(38, 20, 64, 16), Qt::LeftEdge | Qt::TopEdge);
     tbSpeed = Named(new QSlider(Qt::Horizontal, grpTimer), "tbSpeed",
                     QStringLiteral("Geschwindigkeit: Pause je Schritt in Millisekunden"));
-    tbSpeed->setGeometry(3, 42, 99, 20);
+    timerLayout->Add(tbSpeed, QRect(3, 42, 99, 20), Qt::LeftEdge | Qt::TopEdge);
     tbSpeed->setRange(0, 500);
     tbSpeed->setValue(25);
     tbSpeed->setTickPosition(QSlider::NoTicks);
@@ -396,6 +408,7 @@ void TfrmMain::CreateMenus() {
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), 9,
                                 &TfrmMain::mnuBtnSettingsClick);
     settings->addAction(mnuBtnSettings);
+    CreateZoomMenu(settings);
 
     QMenu* help = bar->addMenu(QStringLiteral("Hilfe"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -418,6 +431,37 @@ void TfrmMain::CreateMenus() {
         MakeAction("actSelectAll", QStringLiteral("Alles markieren"),
                    QKeySequence(Qt::CTRL | Qt::Key_A), -1, &TfrmMain::actSelectAllExecute);
     addAction(actSelectAll);
+}
+
+void TfrmMain::CreateZoomMenu(QMenu* settings) {
+    // "Zoom" stands between "Registertyp" and "Optionen".
+    mnuZoom = new QMenu(QStringLiteral("Zoom"), settings);
+    mnuZoom->setObjectName(QStringLiteral("mnuZoom"));
+    mnuZoom->setAccessibleName(QStringLiteral("Zoom"));
+    settings->insertMenu(mnuBtnSettings, mnuZoom);
+    mnuBtnZoomIn = MakeAction("mnuBtnZoomIn", QStringLiteral("Vergrößern"), {}, -1,
+                              &TfrmMain::mnuBtnZoomInClick);
+    // Ctrl+= too: the key that carries "+" on many keyboards without Shift.
+    mnuBtnZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuBtnZoomOut =
+        MakeAction("mnuBtnZoomOut", QStringLiteral("Verkleinern"),
+                   QKeySequence(Qt::CTRL | Qt::Key_Minus), -1, &TfrmMain::mnuBtnZoomOutClick);
+    mnuBtnZoomReset =
+        MakeAction("mnuBtnZoomReset", QStringLiteral("Normalgröße"),
+                   QKeySequence(Qt::CTRL | Qt::Key_0), -1, &TfrmMain::mnuBtnZoomResetClick);
+    mnuZoom->addAction(mnuBtnZoomIn);
+    mnuZoom->addAction(mnuBtnZoomOut);
+    mnuZoom->addSeparator();
+    mnuZoom->addAction(mnuBtnZoomReset);
+    UpdateZoomItems();
+}
+
+void TfrmMain::UpdateZoomItems() {
+    // At a limit the step that would pass it is off.
+    mnuBtnZoomIn->setEnabled(Zoom().Percent() < TZoom::MaxPercent);
+    mnuBtnZoomOut->setEnabled(Zoom().Percent() > TZoom::MinPercent);
+    mnuBtnZoomReset->setEnabled(Zoom().Percent() != TZoom::MinPercent);
 }
 
 void TfrmMain::RouteRegisterTypeItem(QAction* item) {
@@ -496,7 +540,8 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormShow() {
     // Row 1's parameter cell, then the command-line file the first time.
-    RunCommand([this] { fDocument.FormShow(QCoreApplication::arguments().mid(1)); });
+    RunCommand(
+        [this] { fDocument.FormShow(WithoutZoomOption(QCoreApplication::arguments().mid(1))); });
     PlaceArrowNow();
 }
 
@@ -620,7 +665,7 @@ void TfrmMain::PlaceArrowNow() {
     // The cell is in the grid's widget coordinates; a row out of view gives
     // an empty rectangle, and the arrow hides.
     const QRect cell = sgProgram->CellRect(0, fArrowRow);
-    const QPoint target(sgProgram->contentsRect().left() + 135, cell.top());
+    const QPoint target(sgProgram->contentsRect().left() + Zoomed(135), cell.top());
     const bool visible = !cell.isEmpty();
     ++fArrowUpdates;
     if (imgArrow->pos() != target) {
@@ -685,7 +730,7 @@ void TfrmMain::SetRegisterCount(int count) {
     const int position = bar->value();
     bar->setValue(0);
     fRegisters.SetRegisterCount(count);
-    sbxRegisters->SetContentHeight(RegisterPanelCount() * TframeRegister::DesignHeight);
+    sbxRegisters->SetContentHeight(RegisterPanelCount() * Zoomed(TframeRegister::DesignHeight));
     bar->setValue(position);
     SetTabOrder();
 }
@@ -693,8 +738,8 @@ void TfrmMain::SetRegisterCount(int count) {
 void TfrmMain::RegisterAdded(int index) {
     auto* panel = new TframeRegister(fRegisters.Register(index), sbxRegisters->Content());
     panel->setObjectName(QStringLiteral("RegFrame") + QString::number(index));
-    panel->setGeometry(0, index * TframeRegister::DesignHeight, sbxRegisters->width() - 20,
-                       TframeRegister::DesignHeight);
+    const int height = Zoomed(TframeRegister::DesignHeight);
+    panel->setGeometry(0, index * height, sbxRegisters->width() - 20, height);
     panel->show();
     fRegisterPanels.insert(fRegisterPanels.begin() + index, panel);
 }
@@ -706,8 +751,9 @@ void TfrmMain::RegisterRemoving(int index) {
 }
 
 void TfrmMain::PlaceRegisterPanels() {
-    for (TframeRegister* panel : fRegisterPanels)
-        panel->resize(sbxRegisters->width() - 20, TframeRegister::DesignHeight);
+    const int height = Zoomed(TframeRegister::DesignHeight);
+    for (size_t i = 0; i < fRegisterPanels.size(); ++i)
+        fRegisterPanels[i]->setGeometry(0, int(i) * height, sbxRegisters->width() - 20, height);
 }
 
 void TfrmMain::btnSetRegCountClick() {
@@ -824,8 +870,12 @@ void TfrmMain::mnuBtnPrintPreviewClick() {
 TListingInput TfrmMain::ProgramListing() {
     // The file name without its folder.
     const QString& name = fDocument.Filename();
-    return ListingFromGrid(*sgProgram, QStringLiteral("TolvarComputer XP"),
-                           name.mid(name.lastIndexOf(u'/') + 1), CommentLines());
+    TListingInput listing = ListingFromGrid(*sgProgram, QStringLiteral("TolvarComputer XP"),
+                                            name.mid(name.lastIndexOf(u'/') + 1), CommentLines());
+    // The page takes the columns at their unzoomed widths.
+    for (int& width : listing.columnWidths)
+        width = qRound(width / Zoom().Factor());
+    return listing;
 }
 
 void TfrmMain::mnuBtnAddRowClick() {}
@@ -845,6 +895,18 @@ void TfrmMain::mmCommentChange() {
     fDocument.MarkChanged();
 }
 void TfrmMain::mnuBtnSettingsClick() {}
+
+void TfrmMain::mnuBtnZoomInClick() {
+    Zoom().ZoomIn();
+}
+
+void TfrmMain::mnuBtnZoomOutClick() {
+    Zoom().ZoomOut();
+}
+
+void TfrmMain::mnuBtnZoomResetClick() {
+    Zoom().Reset();
+}
 void TfrmMain::mnuBtnHelpClick() {}
 void TfrmMain::mnuBtnUpdateClick() {}
 void TfrmMain::mnuBtnAboutClick() {}
@@ -905,4 +967,116 @@ void TfrmMain::SetFileNamePanel(const QString& text) {
 
 void TfrmMain::MakeFirstParamCurrent() {
     sgProgram->SetCurrentCell(ProgramTable::ColParam, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Zoom
+
+void TfrmMain::ApplyZoom() {
+    const int oldPercent = fZoomPercent;
+    fZoomPercent = Zoom().Percent();
+    const qreal ratio = qreal(fZoomPercent) / oldPercent;
+    // The anchor layouts, the grid, the register panels and the status
+    // bar follow the zoom by themselves; here go fonts, pictures and what
+    // the window sizes itself.
+    setFont(WindowFont(Zoomed(11)));
+    Label1->setFont(Zoomed(TahomaPixelFont(11, true)));
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        // Menus are windows of their own and take no font from the window.
+        if (fZoomPercent == TZoom::MinPercent)
+            menu->setFont(QFont());
+        else
+            menu->setFont(Zoomed(QApplication::font(menu)));
+    }
+    imgLogo->setPixmap(Images::Logo(Zoomed(105)));
+    imgTimer->setPixmap(Images::Clock(Zoomed(24)));
+    imgArrow->setPixmap(Images::Arrow(Zoomed(16)));
+    imgArrow->resize(Zoomed(QSize(16, 16)));
+    for (QPushButton* button : {btnStart, btnStop, btnStep, btnReset}) {
+        button->setIcon(Images::Glyph(button->property("glyph").toString(), Zoomed(16)));
+        button->setIconSize(Zoomed(QSize(16, 16)));
+    }
+    btnSetRegCount->setIcon(Images::Glyph(QStringLiteral("check"), Zoomed(14)));
+    btnSetRegCount->setIconSize(Zoomed(QSize(14, 14)));
+    if (!tbSpeed->property("zoomStyle").toBool()) {
+        auto* style = new TZoomStyle;
+        style->setParent(tbSpeed);
+        tbSpeed->setStyle(style);
+        tbSpeed->setProperty("zoomStyle", true);
+    }
+    tbSpeed->updateGeometry();
+    tbSpeed->update();
+
+    // Grid and comment keep their heights at the zoom; before the first
+    // showing the splitter has not been laid out, so the design split holds.
+    // The comment's height is kept in design pixels like the client size.
+    const int comment = mmComment->height();
+    if (comment != fZoomComment || fZoomCommentDesign <= 0)
+        fZoomCommentDesign = comment * 100.0 / oldPercent;
+    fZoomComment = qRound(fZoomCommentDesign * Zoom().Factor());
+    QList<int> sizes{splitProgram->height() - fZoomComment, fZoomComment};
+    if (!isVisible()) {
+        sizes = {Zoomed(347), Zoomed(50)};
+        fZoomCommentDesign = 50;
+    }
+    splitProgram->setHandleWidth(Zoomed(3));
+    sgProgram->setMinimumHeight(Zoomed(40));
+    mmComment->setMinimumHeight(Zoomed(40));
+
+    ApplyMinimumSize();
+    ResizeForZoom(oldPercent);
+    fClientLayout->Apply();
+    if (isVisible()) sizes[0] = splitProgram->height() - splitProgram->handleWidth() - sizes[1];
+    splitProgram->setSizes(sizes);
+    fZoomComment = mmComment->height();
+    mmComment->ApplyScrollBarRule();
+
+    // The register panels stacked at their new height; the view stays on
+    // the same registers.
+    QScrollBar* bar = sbxRegisters->verticalScrollBar();
+    const int position = qRound(bar->value() * ratio);
+    PlaceRegisterPanels();
+    sbxRegisters->SetContentHeight(RegisterPanelCount() * Zoomed(TframeRegister::DesignHeight));
+    bar->setValue(position);
+
+    statusBar->ApplyZoom();
+    FormResize();
+    PlaceArrowNow();
+    UpdateZoomItems();
+}
+
+void TfrmMain::ResizeForZoom(int oldPercent) {
+    if (isMaximized() || isFullScreen()) return;
+    // The client area keeps its size in design pixels; when the window has
+    // not been resized since the last zoom, that size is the one recorded
+    // then, so zooming back returns to the same size exactly.
+    const QSize client = clientArea->size();
+    QSizeF design = QSizeF(client) * 100.0 / oldPercent;
+    if (client == fZoomClient && !fZoomDesignClient.isEmpty()) design = fZoomDesignClient;
+    QSize target(qRound(design.width() * Zoom().Factor()),
+                 qRound(design.height() * Zoom().Factor()));
+    const int menuHeight = menuBar()->sizeHint().height();
+    // No larger than the screen, unless the smallest size is.
+    const QSize frame = frameGeometry().size() - size();
+    QRect area;
+    if (QScreen* screen = this->screen()) {
+        area = screen->availableGeometry();
+        target = target.boundedTo(area.size() - frame - QSize(0, menuHeight));
+    }
+    target = target.expandedTo(minimumSize() - QSize(0, menuHeight));
+    fZoomDesignClient = design;
+    fZoomClient = target;
+    // Before the first showing the window is centred on the screen.
+    const QPoint centre = isVisible() ? frameGeometry().center() : area.center();
+    resize(target.width(), target.height() + menuHeight);
+    if (area.isValid()) {
+        // Grown about its centre, and kept on the screen.
+        const QSize outer = target + QSize(0, menuHeight) + frame;
+        QPoint topLeft = centre - QPoint(outer.width() / 2, outer.height() / 2);
+        topLeft.setX(
+            std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+        topLeft.setY(
+            std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
+        move(topLeft);
+    }
 }

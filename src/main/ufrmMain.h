@@ -164,6 +164,10 @@ public:
     QAction* mnuBtnDTWord;
     QAction* mnuBtnDTSmallInt;
     QAction* mnuBtnSettings;
+    QMenu* mnuZoom;
+    QAction* mnuBtnZoomIn;
+    QAction* mnuBtnZoomOut;
+    QAction* mnuBtnZoomReset;
     QAction* mnuBtnHelp;
     QAction* mnuBtnUpdate;
     QAction* mnuBtnAbout;
@@ -218,6 +222,10 @@ public slots:
     void mmCommentChange();
     // Settings, help, update, about (empty handlers so far).
     void mnuBtnSettingsClick();
+    // Zoom of the window (Einstellungen > Zoom).
+    void mnuBtnZoomInClick();
+    void mnuBtnZoomOutClick();
+    void mnuBtnZoomResetClick();
     void mnuBtnHelpClick();
     void mnuBtnUpdateClick();
     void mnuBtnAboutClick();
@@ -249,6 +257,12 @@ private:
     QAction* MakeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
                         int icon, void (TfrmMain::*handler)());
     void RouteRegisterTypeItem(QAction* item);
+    void CreateZoomMenu(QMenu* settings);
+    void UpdateZoomItems();
+    void ApplyMinimumSize();
+    // Brings fonts, pictures, panels and the window's size to the zoom.
+    void ApplyZoom();
+    void ResizeForZoom(int oldPercent);
 
     void SetRegisterCount(int count);
     void RegisterAdded(int index);
@@ -280,6 +294,15 @@ private:
     TDisplayThrottle fArrowDisplay;
     qint64 fArrowUpdates = 0;
     qint64 fArrowMoves = 0;
+
+    // The zoom the window shows, and the client size it was given for it
+    // (in design pixels and on the screen), so that zooming back without a
+    // resize in between returns to the same size exactly.
+    int fZoomPercent = 100;
+    QSizeF fZoomDesignClient;
+    QSize fZoomClient;
+    qreal fZoomCommentDesign = 0;
+    int fZoomComment = -1;
 
     TAnchorLayout* fClientLayout = nullptr;
     TAnchorLayout* fCountLayout = nullptr;

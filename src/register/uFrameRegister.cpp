@@ -1,6 +1,7 @@
 #include "uFrameRegister.h"
 
 #include "uFonts.h"
+#include "uZoom.h"
 
 #include "uUtils.h"
 
@@ -14,6 +15,13 @@
 
 namespace {
 std::atomic<qint64> gPaintCount{0};
+
+// The value box's look; its border is one pixel at the design size.
+QString ValueBoxStyle() {
+    return QStringLiteral("QLineEdit { border: %1px solid rgb(160,160,160); background: "
+                          "rgb(239,239,239); color: black; padding: 0px; }")
+        .arg(Zoomed(1));
+}
 
 // Screen readers learn the register's number and value from the panel.
 class TRegisterAccessible : public QAccessibleWidget {
@@ -42,7 +50,8 @@ TRegisterImage::TRegisterImage(QWidget* parent) : QWidget(parent) {
 void TRegisterImage::paintEvent(QPaintEvent*) {
     ++gPaintCount;
     QPainter painter(this);
-    TframeRegister::drawImage(painter, size(), fValue, palette().color(QPalette::Window));
+    TframeRegister::drawImage(painter, size(), fValue, palette().color(QPalette::Window),
+                              Zoom().Percent());
 }
 
 void TRegisterImage::mousePressEvent(QMouseEvent* event) {
@@ -76,7 +85,7 @@ TframeRegister::TframeRegister(TRegister* reg, QWidget* parent)
     }();
     Q_UNUSED(factoryInstalled);
 
-    resize(DesignWidth, DesignHeight);
+    resize(Zoomed(DesignWidth), Zoomed(DesignHeight));
     setFocusPolicy(Qt::TabFocus);
 
     imgRegIMG = new TRegisterImage(this);
@@ -86,16 +95,14 @@ TframeRegister::TframeRegister(TRegister* reg, QWidget* parent)
     lblRegCAP = new QLabel(QStringLiteral("1"), this);
     lblRegCAP->setObjectName(QStringLiteral("lblRegCAP"));
     lblRegCAP->setAccessibleName(QStringLiteral("Registernummer"));
-    lblRegCAP->setFont(TahomaPointFont(12, true));
+    lblRegCAP->setFont(Zoomed(TahomaPointFont(12, true)));
     lblRegCAP->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     edValue = new TRegisterValueEdit(this);
     edValue->setObjectName(QStringLiteral("edValue"));
     edValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edValue->setStyleSheet(QStringLiteral(
-        "QLineEdit { border: 1px solid rgb(160,160,160); background: rgb(239,239,239);"
-        " color: black; padding: 0px; }"));
-    edValue->setFont(TahomaPointFont(8, true));
+    edValue->setStyleSheet(ValueBoxStyle());
+    edValue->setFont(Zoomed(TahomaPointFont(8, true)));
     edValue->setText(QStringLiteral("0"));
     setFocusProxy(edValue);
 
@@ -103,6 +110,7 @@ TframeRegister::TframeRegister(TRegister* reg, QWidget* parent)
     connect(imgRegIMG, &TRegisterImage::MouseDown, this, &TframeRegister::imgRegIMGMouseDown);
     connect(fRegister, &TRegister::ValueChanged, &fDisplay, &TDisplayThrottle::Touch);
     connect(fRegister, &TRegister::IdxChanged, this, &TframeRegister::ShowIdx);
+    connect(&Zoom(), &TZoom::Changed, this, &TframeRegister::ApplyZoom);
 
     ShowIdx(fRegister->Idx());
     FrameResize();
@@ -116,7 +124,11 @@ QString TframeRegister::AccessibleText() const {
 }
 
 void TframeRegister::drawImage(QPainter& painter, const QSize& size, qint32 value,
-                               const QColor& background) {
+                               const QColor& background, int zoomPercent) {
+    if (zoomPercent != TZoom::MinPercent) {
+        drawZoomedImage(painter, size, value, background, zoomPercent);
+        return;
+    }
     const int w = size.width();
     const int h = size.height();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -144,6 +156,45 @@ void TframeRegister::drawImage(QPainter& painter, const QSize& size, qint32 valu
     painter.drawRect(box(0, 0, w, h));
 }
 
+void TframeRegister::drawZoomedImage(QPainter& painter, const QSize& size, qint32 value,
+                                     const QColor& background, int zoomPercent) {
+    // The design picture with every length multiplied: outlines of k
+    // pixels, still inside their boxes, and the matches at a steady pitch.
+    auto z = [zoomPercent](int v) { return TZoom::ScaleBy(v, zoomPercent); };
+    const int w = size.width();
+    const int h = size.height();
+    const int k = z(1);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    auto outlinedBox = [&](const QRect& r, const QColor& line, const QColor& fill) {
+        painter.fillRect(r, line);
+        painter.fillRect(r.adjusted(k, k, -k, -k), fill);
+    };
+    auto outlinedEllipse = [&](const QRect& r, const QColor& line, const QColor& fill) {
+        painter.setBrush(line);
+        painter.drawEllipse(r);
+        painter.setBrush(fill);
+        painter.drawEllipse(r.adjusted(k, k, -k, -k));
+    };
+
+    outlinedBox(QRect(0, 0, w, h), Qt::black, background);
+    const int pitch = z(10);
+    const int matchWidth = z(5);
+    for (qint32 i = 0; i < value; ++i) {
+        const int x = pitch + pitch * i;
+        outlinedEllipse(QRect(x, z(5), matchWidth, z(20) - z(5)), QColor(128, 0, 0),
+                        QColor(255, 0, 0));
+        outlinedBox(QRect(x, z(12), matchWidth, z(35) - z(12)), QColor(128, 128, 0),
+                    QColor(255, 255, 0));
+        if (qint64(pitch) * i > w) break;
+    }
+
+    painter.fillRect(QRect(0, 0, w, k), Qt::black);
+    painter.fillRect(QRect(0, h - k, w, k), Qt::black);
+    painter.fillRect(QRect(0, 0, k, h), Qt::black);
+    painter.fillRect(QRect(w - k, 0, k, h), Qt::black);
+}
+
 qint64 TframeRegister::PaintCount() {
     return gPaintCount.load();
 }
@@ -156,17 +207,29 @@ void TframeRegister::resizeEvent(QResizeEvent* event) {
 void TframeRegister::FrameResize() {
     // The picture keeps its distance to all four edges, the number its
     // right edge at x = 38 and the value box its distance to the bottom.
-    imgRegIMG->setGeometry(40, 3, width() - 40, height() - 3);
-    lblRegCAP->adjustSize();
-    lblRegCAP->setGeometry(38 - lblRegCAP->width(), 3, lblRegCAP->width(), 19);
-    edValue->setGeometry(3, height() - 20, 35, 19);
+    // All design lengths are taken at the zoom.
+    imgRegIMG->setGeometry(Zoomed(40), Zoomed(3), width() - Zoomed(40), height() - Zoomed(3));
+    PlaceNumber();
+    edValue->setGeometry(Zoomed(3), height() - Zoomed(20), Zoomed(35), Zoomed(19));
     imgRegIMG->update();
+}
+
+void TframeRegister::PlaceNumber() {
+    lblRegCAP->adjustSize();
+    lblRegCAP->setGeometry(Zoomed(38) - lblRegCAP->width(), Zoomed(3), lblRegCAP->width(),
+                           Zoomed(19));
+}
+
+void TframeRegister::ApplyZoom() {
+    lblRegCAP->setFont(Zoomed(TahomaPointFont(12, true)));
+    edValue->setStyleSheet(ValueBoxStyle());
+    ApplyValueFont();
+    FrameResize();
 }
 
 void TframeRegister::ShowIdx(qint32 idx) {
     lblRegCAP->setText(QString::number(idx));
-    lblRegCAP->adjustSize();
-    lblRegCAP->setGeometry(38 - lblRegCAP->width(), 3, lblRegCAP->width(), 19);
+    PlaceNumber();
     edValue->setAccessibleName(QStringLiteral("Wert von Register %1").arg(idx));
     setAccessibleName(QStringLiteral("Register %1").arg(idx));
 }
@@ -193,7 +256,8 @@ void TframeRegister::FlushDisplay() {
 
 void TframeRegister::ApplyValueFont() {
     const int size = edValue->text().size() <= 4 ? 8 : 6;
-    if (edValue->font().pointSize() != size) edValue->setFont(TahomaPointFont(size, true));
+    const QFont font = Zoomed(TahomaPointFont(size, true));
+    if (edValue->font().pointSizeF() != font.pointSizeF()) edValue->setFont(font);
 }
 
 void TframeRegister::edValueChange(const QString& text) {

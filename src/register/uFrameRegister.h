@@ -43,10 +43,10 @@ protected:
 };
 
 // One register's panel: its number, its value box and the picture of
-// matches. The value state lives in the core TRegister; the panel forwards
-// Value, DataType, saveUndo and loadUndo to it and follows its signals.
-// A value change only schedules the display work, which runs at most about
-// 30 times a second, so a running program is not slowed down by painting.
+// matches, all at the window's zoom (design size 180 x 43 at 100 %). The value state lives in the
+// core TRegister; the panel forwards Value, DataType, saveUndo and loadUndo to it and follows its
+// signals. A value change only schedules the display work, which runs at most about 30 times a
+// second, so a running program is not slowed down by painting.
 class TframeRegister : public QFrame {
     Q_OBJECT
 public:
@@ -75,9 +75,10 @@ public:
 
     // Paints the picture of `value` into a box of `size` (drawImage):
     // background with a black outline, then one match per unit, 10 pixels
-    // apart from x = 10, until the matches pass the right edge.
+    // apart from x = 10, until the matches pass the right edge. At a zoom
+    // every length of the picture is multiplied (outlines included).
     static void drawImage(QPainter& painter, const QSize& size, qint32 value,
-                          const QColor& background);
+                          const QColor& background, int zoomPercent = 100);
 
     // How often any panel's picture has been painted (display benchmark).
     static qint64 PaintCount();
@@ -91,6 +92,10 @@ protected:
 
 private:
     void FrameResize();
+    void PlaceNumber();
+    void ApplyZoom();
+    static void drawZoomedImage(QPainter& painter, const QSize& size, qint32 value,
+                                const QColor& background, int zoomPercent);
     void edValueChange(const QString& text);
     void imgRegIMGMouseDown(Qt::MouseButton button, Qt::MouseButtons held);
     void ShowIdx(qint32 idx);

@@ -1,0 +1,311 @@
+#include "WindowFixture.h"
+#include "uClampSpinBox.h"
+#include "uCommentBox.h"
+#include "uFrameRegister.h"
+#include "uProgramGrid.h"
+#include "uRegisterScrollBox.h"
+#include "uStatusBar.h"
+#include "uZoom.h"
+#include "udlgAddRow.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kOlive(128, 128, 0);
+
+class ZoomWindowTest : public TWindowTest {
+protected:
+    void SetUp() override {
+        Zoom().Reset();
+        TWindowTest::SetUp();
+    }
+    void TearDown() override {
+        Zoom().Reset();
+        TWindowTest::TearDown();
+    }
+
+    void Key(QKeyCombination key) {
+        QTest::keyClick(frm.get(), key.key(), key.keyboardModifiers());
+    }
+
+    // The client area at `size`, whatever the (small) offscreen screen
+    // allowed when the zoom resized the window.
+    void ResizeClient(const QSize& size) {
+        frm->resize(size + QSize(0, frm->menuBar()->height()));
+        QTRY_COMPARE(frm->clientArea->size(), size);
+    }
+
+    // The positions of the layout table, multiplied by `k`, for a client
+    // area of 700 x 450 times k.
+    void ExpectLayoutTimes(int k) {
+        ASSERT_EQ(frm->clientArea->size(), QSize(700, 450) * k);
+        EXPECT_EQ(frm->imgLogo->geometry(), QRect(199 * k, 4 * k, 105 * k, 105 * k));
+        EXPECT_EQ(frm->grpProgram->geometry(), QRect(4 * k, 4 * k, 189 * k, 423 * k));
+        EXPECT_EQ(frm->grpControls->geometry(), QRect(201 * k, 115 * k, 105 * k, 89 * k));
+        EXPECT_EQ(frm->grpTimer->geometry(), QRect(201 * k, 210 * k, 105 * k, 70 * k));
+        EXPECT_EQ(frm->grpRegisters->geometry(), QRect(310 * k, 4 * k, 387 * k, 425 * k));
+        EXPECT_EQ(frm->statusBar->geometry(), QRect(0, 431 * k, 700 * k, 19 * k));
+        EXPECT_EQ(frm->btnStart->geometry(), QRect(8 * k, 24 * k, 29 * k, 25 * k));
+        EXPECT_EQ(frm->btnStop->geometry(), QRect(39 * k, 24 * k, 28 * k, 25 * k));
+        EXPECT_EQ(frm->btnStep->geometry(), QRect(69 * k, 24 * k, 28 * k, 25 * k));
+        EXPECT_EQ(frm->btnReset->geometry(), QRect(8 * k, 51 * k, 29 * k, 25 * k));
+        EXPECT_EQ(frm->btnStart->iconSize(), QSize(16, 16) * k);
+        EXPECT_EQ(frm->imgTimer->geometry(), QRect(8 * k, 16 * k, 24 * k, 24 * k));
+        EXPECT_EQ(frm->tbSpeed->geometry(), QRect(3 * k, 42 * k, 99 * k, 20 * k));
+        EXPECT_EQ(frm->seRegCount->geometry(), QRect(55 * k, 4 * k, 50 * k, 21 * k));
+        EXPECT_EQ(frm->btnClearRegs->geometry(), QRect(335 * k, 4 * k, 45 * k, 21 * k));
+        EXPECT_EQ(frm->imgLogo->pixmap().deviceIndependentSize().toSize(), QSize(105, 105) * k);
+        EXPECT_EQ(frm->font().pixelSize(), 11 * k);
+        EXPECT_EQ(frm->mmComment->height(), 50 * k);
+
+        // Grid: rows, header and columns.
+        EXPECT_EQ(frm->sgProgram->rowHeight(0), 19 * k);
+        EXPECT_EQ(frm->sgProgram->horizontalHeader()->height(), 17 * k);
+        EXPECT_EQ(frm->sgProgram->columnWidth(0), 40 * k);
+        EXPECT_EQ(frm->sgProgram->columnWidth(1), 50 * k);
+        EXPECT_EQ(frm->sgProgram->columnWidth(2), 40 * k);
+
+        // The arrow beside its row.
+        frm->FlushDisplay();
+        EXPECT_EQ(frm->imgArrow->size(), QSize(16, 16) * k);
+        EXPECT_EQ(frm->imgArrow->pos(),
+                  QPoint(frm->sgProgram->contentsRect().left() + 135 * k,
+                         frm->sgProgram->contentsRect().top() + 17 * k + 19 * k));
+        EXPECT_EQ(frm->imgArrow->pos().y(), frm->sgProgram->CellRect(0, 2).top());
+
+        // Register panels: stacked at their height, as wide as the area.
+        for (int i = 0; i < frm->RegisterPanelCount(); ++i)
+            EXPECT_EQ(frm->RegisterPanel(i)->geometry(),
+                      QRect(0, 43 * k * i, frm->sbxRegisters->width() - 20, 43 * k))
+                << i;
+        EXPECT_EQ(frm->sbxRegisters->Content()->height(), 43 * k * frm->RegisterPanelCount());
+        TframeRegister* panel = frm->RegisterPanel(0);
+        EXPECT_EQ(panel->edValue->geometry(), QRect(3 * k, 23 * k, 35 * k, 19 * k));
+        EXPECT_EQ(panel->imgRegIMG->geometry(),
+                  QRect(40 * k, 3 * k, panel->width() - 40 * k, 40 * k));
+        EXPECT_EQ(panel->lblRegCAP->geometry().right() + 1, 38 * k);
+
+        // Status bar: the panels' edges, which painting and clicks use.
+        const int widths[] = {50, 50, 50, 70, 45, 285, 150};
+        int x = 0;
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(frm->statusBar->PanelRect(i), QRect(x * k, 0, widths[i] * k, 19 * k)) << i;
+            x += widths[i];
+        }
+    }
+};
+
+TEST_F(ZoomWindowTest, TwoHundredPercentDoublesTheLayoutAndBackAtHundredItIsTheTable) {
+    frm->seRegCount->setValue(3);
+    QTest::mouseClick(frm->btnSetRegCount, Qt::LeftButton);
+    ASSERT_EQ(frm->RegisterPanelCount(), 3);
+    frm->PlaceArrow(2);
+    const QSize minimum = frm->minimumSize();
+    ExpectLayoutTimes(1);
+
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::CTRL | Qt::Key_Plus);
+    ASSERT_EQ(Zoom().Percent(), 200);
+    // The window grew (as far as the screen lets it) and never below its
+    // doubled smallest size.
+    EXPECT_EQ(frm->minimumSize().width(), 2 * minimum.width());
+    EXPECT_EQ(frm->minimumSize().height(), 2 * minimum.height());
+    EXPECT_GE(frm->width(), frm->minimumSize().width());
+    ResizeClient(QSize(1400, 900));
+    ExpectLayoutTimes(2);
+
+    Key(Qt::CTRL | Qt::Key_0);
+    ASSERT_EQ(Zoom().Percent(), 100);
+    QTRY_COMPARE(frm->clientArea->size(), QSize(700, 450));
+    EXPECT_EQ(frm->minimumSize(), minimum);
+    ExpectLayoutTimes(1);
+}
+
+TEST_F(ZoomWindowTest, RegisterPicturePaintsTheMatchesAtDoubledGeometry) {
+    Zoom().SetPercent(200);
+    frm->RegisterPanel(0)->SetValue(3);
+    frm->FlushDisplay();
+    const QImage image = frm->RegisterPanel(0)->imgRegIMG->grab().toImage();
+    ASSERT_EQ(image.height(), 80);
+    EXPECT_EQ(image.pixelColor(1, 40), QColor(Qt::black)) << "two-pixel outline";
+    EXPECT_NE(image.pixelColor(2, 40), QColor(Qt::black));
+    for (int i = 0; i < 3; ++i) {
+        const int x = 20 + 20 * i;
+        EXPECT_EQ(image.pixelColor(x + 5, 20), kRed) << "head of match " << i;
+        EXPECT_EQ(image.pixelColor(x + 5, 50), kYellow) << "stick of match " << i;
+        EXPECT_EQ(image.pixelColor(x, 50), kOlive);
+        EXPECT_EQ(image.pixelColor(x + 1, 50), kOlive);
+        EXPECT_EQ(image.pixelColor(x + 9, 50), kOlive) << "match is 10 pixels wide";
+        EXPECT_NE(image.pixelColor(x + 10, 50), kOlive);
+        EXPECT_EQ(image.pixelColor(x + 5, 69), kOlive) << "stick ends at y = 69";
+        EXPECT_NE(image.pixelColor(x + 5, 70), kOlive);
+    }
+    EXPECT_NE(image.pixelColor(85, 50), kYellow) << "no fourth match";
+}
+
+TEST_F(ZoomWindowTest, KeysStepByAQuarterAndStopAtTheLimits) {
+    const QSize client = frm->clientArea->size();
+    QSignalSpy changes(&Zoom(), &TZoom::Changed);
+    const struct {
+        QKeyCombination key;
+        int percent;
+        bool changes;
+    } steps[] = {
+        {Qt::CTRL | Qt::Key_Minus, 100, false}, // at 100 % nothing happens
+        {Qt::CTRL | Qt::Key_Plus, 125, true},   {Qt::CTRL | Qt::Key_Equal, 150, true},
+        {Qt::CTRL | Qt::Key_Minus, 125, true},  {Qt::CTRL | Qt::Key_0, 100, true},
+        {Qt::CTRL | Qt::Key_0, 100, false},
+    };
+    for (const auto& step : steps) {
+        const qsizetype before = changes.count();
+        Key(step.key);
+        EXPECT_EQ(Zoom().Percent(), step.percent);
+        EXPECT_EQ(changes.count() - before, step.changes ? 1 : 0) << step.percent;
+    }
+    // Steps that do not double leave no rounding behind.
+    EXPECT_EQ(frm->clientArea->size(), client);
+    EXPECT_EQ(frm->mmComment->height(), 50);
+    Zoom().SetPercent(275);
+    Key(Qt::CTRL | Qt::Key_Plus);
+    EXPECT_EQ(Zoom().Percent(), 300);
+    EXPECT_FALSE(frm->mnuBtnZoomIn->isEnabled());
+    const qsizetype atLimit = changes.count();
+    Key(Qt::CTRL | Qt::Key_Plus);
+    Key(Qt::CTRL | Qt::Key_Equal);
+    EXPECT_EQ(Zoom().Percent(), 300);
+    EXPECT_EQ(changes.count(), atLimit) << "Ctrl++ at 300 % does nothing";
+    EXPECT_EQ(frm->font().pixelSize(), 33);
+    EXPECT_EQ(frm->sgProgram->rowHeight(0), 57);
+    EXPECT_EQ(frm->RegisterPanel(0)->height(), 129);
+}
+
+TEST_F(ZoomWindowTest, ZoomMenuSitsInTheSettingsMenu) {
+    auto* settings = frm->findChild<QMenu*>(QStringLiteral("mnuSettings"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->actions().contains(frm->mnuZoom->menuAction()));
+    EXPECT_EQ(frm->mnuZoom->title(), "Zoom");
+    EXPECT_EQ(frm->mnuZoom->objectName(), "mnuZoom");
+    const struct {
+        QAction* action;
+        const char* caption;
+        const char* shortcuts;
+    } items[] = {{frm->mnuBtnZoomIn, "Vergrößern", "Ctrl++; Ctrl+="},
+                 {frm->mnuBtnZoomOut, "Verkleinern", "Ctrl+-"},
+                 {frm->mnuBtnZoomReset, "Normalgröße", "Ctrl+0"}};
+    for (const auto& item : items) {
+        EXPECT_TRUE(frm->mnuZoom->actions().contains(item.action));
+        EXPECT_EQ(item.action->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(QKeySequence::listToString(item.action->shortcuts(), QKeySequence::PortableText),
+                  QLatin1String(item.shortcuts));
+    }
+    const QFont dialogFont = frm->dlgAddRow->font();
+    const QSize dialogSize = frm->dlgAddRow->size();
+    // At 100 % only the way up is open.
+    EXPECT_TRUE(frm->mnuBtnZoomIn->isEnabled());
+    EXPECT_FALSE(frm->mnuBtnZoomOut->isEnabled());
+    EXPECT_FALSE(frm->mnuBtnZoomReset->isEnabled());
+    frm->mnuBtnZoomIn->trigger();
+    EXPECT_EQ(Zoom().Percent(), 125);
+    EXPECT_TRUE(frm->mnuBtnZoomOut->isEnabled());
+    EXPECT_TRUE(frm->mnuBtnZoomReset->isEnabled());
+    // Dialogs keep their size and font.
+    EXPECT_EQ(frm->dlgAddRow->font(), dialogFont);
+    EXPECT_EQ(frm->dlgAddRow->size(), dialogSize);
+}
+
+TEST_F(ZoomWindowTest, ARunningProgramKeepsRunningWhileTheZoomChanges) {
+    ProgramTable& table = frm->Table();
+    table.SetRowCount(5);
+    table.SetCell(ProgramTable::ColCmd, 1, QStringLiteral("inc"));
+    table.SetCell(ProgramTable::ColParam, 1, QStringLiteral("1"));
+    table.SetCell(ProgramTable::ColCmd, 2, QStringLiteral("jmp"));
+    table.SetCell(ProgramTable::ColParam, 2, QStringLiteral("1"));
+    table.RenumberLabels();
+    frm->tbSpeed->setValue(0);
+    qint64 stepsAtZoom = -1;
+    bool stillRunning = false;
+    QTimer::singleShot(150, frm.get(), [&] {
+        stepsAtZoom = frm->Engine().Steps();
+        Key(Qt::CTRL | Qt::Key_Plus);
+    });
+    QTimer::singleShot(400, frm.get(), [&] {
+        stillRunning = frm->Engine().Running();
+        QTest::mouseClick(frm->btnStop, Qt::LeftButton);
+    });
+    QTest::mouseClick(frm->btnStart, Qt::LeftButton);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_EQ(Zoom().Percent(), 125);
+    EXPECT_GT(frm->Engine().Steps(), stepsAtZoom);
+    EXPECT_TRUE(messages.empty());
+}
+
+// ---- The command-line option ---------------------------------------------
+
+TEST(ZoomOption, TakesThePercentageOutOfTheArguments) {
+    const struct {
+        QStringList arguments;
+        QStringList rest;
+        int percent;
+        bool error;
+    } cases[] = {
+        {{"a.tlp"}, {"a.tlp"}, 100, false},
+        {{"--zoom", "200", "a.tlp"}, {"a.tlp"}, 200, false},
+        {{"--zoom=150", "a.tlp"}, {"a.tlp"}, 150, false},
+        {{"a.tlp", "--zoom", "300"}, {"a.tlp"}, 300, false},
+        {{"--zoom", "125%"}, {}, 125, false},
+        {{"--zoom", "130", "a.tlp"}, {"a.tlp"}, 100, true},
+        {{"--zoom=400", "a.tlp"}, {"a.tlp"}, 100, true},
+        {{"--zoom", "75"}, {}, 100, true},
+        {{"--zoom", "-200", "a.tlp"}, {"a.tlp"}, 100, true},
+        {{"--zoom=", "a.tlp"}, {"a.tlp"}, 100, true},
+        {{"--zoom=zwei", "a.tlp"}, {"a.tlp"}, 100, true},
+        // No number after it: the option lacks its value, the file stays.
+        {{"--zoom", "a.tlp"}, {"a.tlp"}, 100, true},
+        {{"--zoom"}, {}, 100, true},
+    };
+    for (const auto& c : cases) {
+        const TZoomOption option = ParseZoomOption(c.arguments);
+        const std::string name = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(option.arguments, c.rest) << name;
+        EXPECT_EQ(option.percent, c.percent) << name;
+        EXPECT_EQ(!option.error.isEmpty(), c.error) << name;
+        if (c.error) {
+            EXPECT_TRUE(option.error.contains(QStringLiteral("100 %"))) << name;
+        }
+        EXPECT_EQ(WithoutZoomOption(c.arguments), c.rest) << name;
+    }
+}
+
+TEST(ZoomOption, AnUnusableValueLeavesTheWindowAtHundredPercent) {
+    Zoom().SetPercent(200);
+    ApplyZoomOption({"--zoom", "130"});
+    EXPECT_EQ(Zoom().Percent(), 100);
+    ApplyZoomOption({"--zoom=250"});
+    EXPECT_EQ(Zoom().Percent(), 250);
+    Zoom().Reset();
+}
+
+TEST(ZoomFactor, ScalesEdgesSoNeighboursStayNeighbours) {
+    Zoom().SetPercent(125);
+    EXPECT_EQ(Zoomed(43), 54);
+    EXPECT_EQ(Zoomed(QRect(8, 24, 29, 25)), QRect(10, 30, 36, 31));
+    // A rectangle ending where the next begins still does.
+    EXPECT_EQ(Zoomed(QRect(0, 0, 37, 1)).right() + 1, Zoomed(QRect(37, 0, 2, 1)).left());
+    EXPECT_FALSE(Zoom().SetPercent(130));
+    EXPECT_EQ(Zoom().Percent(), 125);
+    Zoom().Reset();
+    EXPECT_EQ(Zoomed(QRect(8, 24, 29, 25)), QRect(8, 24, 29, 25));
+}
+} // namespace
