@@ -13,6 +13,7 @@
 #include "uSelectAll.h"
 #include "uStatusBar.h"
 #include "uUtils.h"
+#include "udlgSettings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -772,7 +773,10 @@ void TfrmMain::actSelectAllExecute() {
 void TfrmMain::mmCommentChange() {
     fDocument.MarkChanged();
 }
-void TfrmMain::mnuBtnSettingsClick() {}
+void TfrmMain::mnuBtnSettingsClick() {
+    // The dialog applies its own changes; its result is of no interest here.
+    if (dlgSettings) dlgSettings->exec();
+}
 void TfrmMain::mnuBtnHelpClick() {}
 void TfrmMain::mnuBtnUpdateClick() {}
 void TfrmMain::mnuBtnAboutClick() {}

@@ -18,11 +18,13 @@ TdlgSettings::TdlgSettings(QWidget* parent) : QDialog(parent) {
 
     grpFileTypes = new QGroupBox(QStringLiteral("Dateitypen"), this);
     grpFileTypes->setObjectName(QStringLiteral("grpFileTypes"));
+    grpFileTypes->setAccessibleName(grpFileTypes->title());
     grpFileTypes->setGeometry(8, 8, 177, 65);
 
     auto makeCheckBox = [this](const char* name, const QString& caption, int top) {
         auto* box = new QCheckBox(caption, grpFileTypes);
         box->setObjectName(QLatin1String(name));
+        box->setAccessibleName(caption);
         box->setGeometry(8, top, 157, 17);
         return box;
     };
@@ -33,6 +35,7 @@ TdlgSettings::TdlgSettings(QWidget* parent) : QDialog(parent) {
     auto makeButton = [this](const char* name, const QString& caption, int left) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(caption);
         button->setGeometry(left, 79, 75, 25);
         button->setAutoDefault(false);
         button->setDefault(false);
