@@ -58,6 +58,9 @@ TEST_F(SettingsDialogTest, LayoutCaptionsAndPlainButtons) {
     EXPECT_EQ(dlg->btnOK->geometry(), QRect(8, 79, 75, 25));
     EXPECT_EQ(dlg->btnCancel->text(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(dlg->btnCancel->geometry(), QRect(110, 79, 75, 25));
+    // Whichever font stands in for Tahoma, the captions are not cut off.
+    for (QCheckBox* box : {dlg->cbLinkedTLP, dlg->cbLinkedTLC})
+        EXPECT_LE(box->sizeHint().width(), box->width()) << box->objectName().toStdString();
     for (QPushButton* button : {dlg->btnOK, dlg->btnCancel}) {
         EXPECT_FALSE(button->isDefault());
         EXPECT_FALSE(button->autoDefault());
