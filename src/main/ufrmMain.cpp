@@ -18,6 +18,7 @@
 #include "uVersion.h"
 #include "uZoom.h"
 #include "uZoomStyle.h"
+#include "udlgSettings.h"
 #include "udlgTestCases.h"
 
 #include <QAction>
@@ -894,7 +895,11 @@ void TfrmMain::actSelectAllExecute() {
 void TfrmMain::mmCommentChange() {
     fDocument.MarkChanged();
 }
-void TfrmMain::mnuBtnSettingsClick() {}
+
+void TfrmMain::mnuBtnSettingsClick() {
+    // The dialog applies its own changes; its result is of no interest here.
+    if (dlgSettings) dlgSettings->exec();
+}
 
 void TfrmMain::mnuBtnZoomInClick() {
     Zoom().ZoomIn();
@@ -907,6 +912,7 @@ void TfrmMain::mnuBtnZoomOutClick() {
 void TfrmMain::mnuBtnZoomResetClick() {
     Zoom().Reset();
 }
+
 void TfrmMain::mnuBtnHelpClick() {}
 void TfrmMain::mnuBtnUpdateClick() {}
 void TfrmMain::mnuBtnAboutClick() {}

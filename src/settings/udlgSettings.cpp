@@ -1,6 +1,13 @@
 #include "udlgSettings.h"
 
+#include "uFileTypes.h"
 #include "uFonts.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
 
 TdlgSettings::TdlgSettings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgSettings"));
@@ -8,4 +15,98 @@ TdlgSettings::TdlgSettings(QWidget* parent) : QDialog(parent) {
     setAccessibleName(QStringLiteral("Optionen"));
     setFixedSize(193, 112);
     setFont(TahomaPointFont(8));
+
+    grpFileTypes = new QGroupBox(QStringLiteral("Dateitypen"), this);
+    grpFileTypes->setObjectName(QStringLiteral("grpFileTypes"));
+    grpFileTypes->setAccessibleName(grpFileTypes->title());
+    grpFileTypes->setGeometry(8, 8, 177, 65);
+
+    auto makeCheckBox = [this](const char* name, const QString& caption, int top) {
+        auto* box = new QCheckBox(caption, grpFileTypes);
+        box->setObjectName(QLatin1String(name));
+        box->setAccessibleName(caption);
+        box->setGeometry(8, top, 157, 17);
+        // Where Tahoma is missing the fallback runs wider: the caption
+        // shrinks a little rather than being cut off.
+        QFont font = box->font();
+        while (box->sizeHint().width() > box->width() && font.pointSizeF() > 6.0) {
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+            box->setFont(font);
+        }
+        return box;
+    };
+    cbLinkedTLP = makeCheckBox("cbLinkedTLP", QStringLiteral("mit .tlp-Dateien verknüpfen"), 20);
+    cbLinkedTLC = makeCheckBox("cbLinkedTLC", QStringLiteral("mit .tlc-Dateien verknüpfen"), 40);
+
+    // Plain buttons: neither is pressed by Enter on its own.
+    auto makeButton = [this](const char* name, const QString& caption, int left) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(caption);
+        button->setGeometry(left, 79, 75, 25);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    };
+    btnOK = makeButton("btnOK", QStringLiteral("OK"), 8);
+    btnCancel = makeButton("btnCancel", QStringLiteral("Abbrechen"), 110);
+    connect(btnOK, &QPushButton::clicked, this, &TdlgSettings::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TdlgSettings::btnCancelClick);
+}
+
+TdlgSettings::~TdlgSettings() = default;
+
+void TdlgSettings::SetStore(IFileTypeStore* store) {
+    fStore = store;
+}
+
+void TdlgSettings::SetExePath(const QString& exePath) {
+    fExePath = exePath;
+}
+
+IFileTypeStore& TdlgSettings::Store() {
+    if (!fStore) {
+        if (!fOwnStore) fOwnStore = CreatePlatformFileTypeStore();
+        fStore = fOwnStore.get();
+    }
+    return *fStore;
+}
+
+void TdlgSettings::showEvent(QShowEvent* event) {
+    // Centred on the main window.
+    if (QWidget* owner = parentWidget()) {
+        const QRect area = owner->window()->frameGeometry();
+        const QSize frame = frameGeometry().size();
+        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TdlgSettings::FormShow() {
+    cbLinkedTLP->setChecked(FileTypeLinked(Store(), QLatin1String(kFileTypes[0].ext)));
+    cbLinkedTLC->setChecked(FileTypeLinked(Store(), QLatin1String(kFileTypes[1].ext)));
+}
+
+void TdlgSettings::btnOKClick() {
+    const QString exePath = fExePath.isEmpty()
+                                ? QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
+                                : fExePath;
+    const QCheckBox* boxes[] = {cbLinkedTLP, cbLinkedTLC};
+    for (int i = 0; i < 2; ++i) {
+        const QString ext = QLatin1String(kFileTypes[i].ext);
+        const QString typeName = QString::fromUtf8(kFileTypes[i].typeName);
+        const bool linked = FileTypeLinked(Store(), ext);
+        // A type that is linked and stays checked is left alone, whoever
+        // linked it. Failures are silent: the next showing tells the truth.
+        if (linked && !boxes[i]->isChecked())
+            UnlinkFileType(Store(), ext);
+        else if (!linked && boxes[i]->isChecked())
+            LinkFileType(Store(), ext, typeName, typeName, exePath, QStringLiteral("%1"), 1);
+    }
+    accept();
+}
+
+void TdlgSettings::btnCancelClick() {
+    reject();
 }

@@ -1,11 +1,45 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
-// The options dialog (file-type links). Created once at start and reused;
-// its controls follow with the file-type registration.
+class IFileTypeStore;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+// The options dialog: links the program with ".tlp" and ".tlc" files.
+// Created once at start and reused; each showing reads the store afresh.
 class TdlgSettings : public QDialog {
     Q_OBJECT
 public:
     explicit TdlgSettings(QWidget* parent = nullptr);
+    ~TdlgSettings() override;
+
+    // The store the dialog reads and writes; without one, the platform's
+    // store is made at the first use. The dialog does not own `store`.
+    void SetStore(IFileTypeStore* store);
+    // The program file registered as the handler; the running program's
+    // own file unless set.
+    void SetExePath(const QString& exePath);
+
+    QGroupBox* grpFileTypes;
+    QCheckBox* cbLinkedTLP;
+    QCheckBox* cbLinkedTLC;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+    void FormShow();
+    void btnOKClick();
+    void btnCancelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    IFileTypeStore& Store();
+
+    std::unique_ptr<IFileTypeStore> fOwnStore;
+    IFileTypeStore* fStore = nullptr;
+    QString fExePath;
 };

@@ -215,11 +215,23 @@ TEST_F(MainWindowTest, ShortcutsReachTheirCommandsAlsoTheHiddenUpdateItem) {
         {Qt::CTRL | Qt::SHIFT | Qt::Key_O, frm->mnuBtnSettings},
         {Qt::CTRL | Qt::Key_I, frm->mnuBtnAddRow},
     };
+    QStringList modals; // the captions of the modal dialogs the keys opened
     for (const auto& [key, action] : keys) {
         QSignalSpy spy(action, &QAction::triggered);
+        // A command that shows a modal dialog gets it closed again at once.
+        QTimer::singleShot(0, frm.get(), [&modals] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modals << modal->windowTitle();
+                modal->close();
+            }
+        });
         QTest::keyClick(frm.get(), key.key(), key.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1) << action->objectName().toStdString();
+        // The offscreen platform does not hand the focus back by itself.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(frm.get());
     }
+    EXPECT_TRUE(modals.contains(QStringLiteral("Optionen"))) << modals.join(',').toStdString();
 }
 
 TEST_F(MainWindowTest, RegisterTypeKeysMoveTheRadioCheckAndReduceEveryRegister) {
