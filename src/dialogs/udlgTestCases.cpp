@@ -295,7 +295,7 @@ void TdlgTestCases::ShowProgress() {
     if (!fState) return;
     const int total = fState->total.load();
     if (total < 0) return;
-    if (pbProgress->maximum() != total) pbProgress->setRange(0, std::max(1, total));
+    if (pbProgress->maximum() != total) pbProgress->setRange(0, total > 0 ? total : 1);
     pbProgress->setValue(fState->control.done.load());
 }
 
