@@ -5,6 +5,7 @@
 #include "uCommentBox.h"
 #include "uFonts.h"
 #include "uFrameRegister.h"
+#include "uHelp.h"
 #include "uImages.h"
 #include "uMessageBox.h"
 #include "uProgramGrid.h"
@@ -13,6 +14,7 @@
 #include "uSelectAll.h"
 #include "uStatusBar.h"
 #include "uUtils.h"
+#include "udlgAbout.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,6 +31,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -261,7 +264,9 @@ void TfrmMain::CreateStatusBar() {
     statusBar->AddPanel(QStringLiteral("1: ()"), 70, Qt::AlignLeft, true);
     statusBar->AddPanel(QStringLiteral("Datei:"), 45, Qt::AlignRight, false);
     statusBar->AddPanel(QStringLiteral("[Unbenannt]"), 285, Qt::AlignLeft, true);
-    statusBar->AddPanel(QStringLiteral("© Tolvar · tolvar.example.org"), 150, Qt::AlignLeft, false);
+    statusBar->AddPanel(QStringLiteral("© Tolvar · ") + QUrl(MakerWebAddress()).host(), 150,
+                        Qt::AlignLeft, false);
+    statusBar->SetLinkPanel(pnlWeb);
     statusBar->Panel(pnlSteps)->SetLabel(QStringLiteral("Schritte:"));
     statusBar->Panel(pnlCommand)->SetLabel(QStringLiteral("Befehl:"));
     statusBar->Panel(pnlFile)->SetLabel(QStringLiteral("Datei:"));
@@ -272,8 +277,9 @@ void TfrmMain::CreateStatusBar() {
         return fShownRow > 0 ? fTable.InstructionText(fShownRow) : QStringLiteral("1: ()");
     });
     connect(statusBar, &TStatusBar::Resized, this, &TfrmMain::FormResize);
-    connect(statusBar, &TStatusBar::Clicked, this,
-            [this] { RunCommand([this] { statusBarClick(); }); });
+    connect(statusBar, &TStatusBar::Clicked, this, [this](const QPoint& position) {
+        RunCommand([&] { statusBarClick(position); });
+    });
 }
 
 QAction* TfrmMain::MakeAction(const char* name, const QString& caption,
@@ -773,10 +779,20 @@ void TfrmMain::mmCommentChange() {
     fDocument.MarkChanged();
 }
 void TfrmMain::mnuBtnSettingsClick() {}
-void TfrmMain::mnuBtnHelpClick() {}
+void TfrmMain::mnuBtnHelpClick() {
+    if (!OpenHelpDocument(QCoreApplication::applicationDirPath()))
+        ShowPlainMessage(this, HelpOpenFailedText());
+}
 void TfrmMain::mnuBtnUpdateClick() {}
-void TfrmMain::mnuBtnAboutClick() {}
-void TfrmMain::statusBarClick() {}
+void TfrmMain::mnuBtnAboutClick() {
+    if (dlgAbout) dlgAbout->exec();
+}
+
+void TfrmMain::statusBarClick(const QPoint& position) {
+    // Only the web-link panel reacts; whether the desktop opened the page
+    // is not looked at.
+    if (statusBar->PanelAt(position.x()) == pnlWeb) OpenWithDesktop(QUrl(MakerWebAddress()));
+}
 
 void TfrmMain::sgProgramTopLeftChanged() {
     PlaceArrow(fArrowRow);

@@ -201,7 +201,7 @@ public slots:
     void mnuBtnHelpClick();
     void mnuBtnUpdateClick();
     void mnuBtnAboutClick();
-    void statusBarClick();
+    void statusBarClick(const QPoint& position);
 
 protected:
     void showEvent(QShowEvent* event) override;
