@@ -277,9 +277,8 @@ void TfrmMain::CreateStatusBar() {
         return fShownRow > 0 ? fTable.InstructionText(fShownRow) : QStringLiteral("1: ()");
     });
     connect(statusBar, &TStatusBar::Resized, this, &TfrmMain::FormResize);
-    connect(statusBar, &TStatusBar::Clicked, this, [this](const QPoint& position) {
-        RunCommand([&] { statusBarClick(position); });
-    });
+    connect(statusBar, &TStatusBar::Clicked, this,
+            [this](const QPoint& position) { RunCommand([&] { statusBarClick(position); }); });
 }
 
 QAction* TfrmMain::MakeAction(const char* name, const QString& caption,
