@@ -264,8 +264,8 @@ void TfrmMain::CreateStatusBar() {
     statusBar->AddPanel(QStringLiteral("1: ()"), 70, Qt::AlignLeft, true);
     statusBar->AddPanel(QStringLiteral("Datei:"), 45, Qt::AlignRight, false);
     statusBar->AddPanel(QStringLiteral("[Unbenannt]"), 285, Qt::AlignLeft, true);
-    statusBar->AddPanel(QStringLiteral("© Tolvar · ") + QUrl(MakerWebAddress()).host(), 150,
-                        Qt::AlignLeft, false);
+    statusBar->AddPanel(QStringLiteral("© ") + QUrl(MakerWebAddress()).host(), 150, Qt::AlignLeft,
+                        false);
     statusBar->SetLinkPanel(pnlWeb);
     statusBar->Panel(pnlSteps)->SetLabel(QStringLiteral("Schritte:"));
     statusBar->Panel(pnlCommand)->SetLabel(QStringLiteral("Befehl:"));
