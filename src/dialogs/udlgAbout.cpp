@@ -88,6 +88,7 @@ TdlgAbout::TdlgAbout(const QString& webAddress, QWidget* parent) : QDialog(paren
 
     imgAboutBG = new QLabel(this);
     imgAboutBG->setObjectName(QStringLiteral("imgAboutBG"));
+    imgAboutBG->setAccessibleName(QStringLiteral("Hintergrundbild"));
     imgAboutBG->setGeometry(0, 0, ClientWidth, ClientHeight);
     imgAboutBG->setPixmap(Artwork(QSize(ClientWidth, ClientHeight)));
 
@@ -98,6 +99,7 @@ TdlgAbout::TdlgAbout(const QString& webAddress, QWidget* parent) : QDialog(paren
 
     btnClose = new QPushButton(QStringLiteral("Schließen"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setAccessibleName(QStringLiteral("Schließen"));
     btnClose->setGeometry(40, 312, 133, 21);
     btnClose->setFlat(true);
     btnClose->setAutoDefault(false);

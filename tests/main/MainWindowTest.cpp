@@ -214,6 +214,10 @@ TEST_F(MainWindowTest, ShortcutsReachTheirCommandsAlsoTheHiddenUpdateItem) {
     };
     for (const auto& [key, action] : keys) {
         QSignalSpy spy(action, &QAction::triggered);
+        // A command that opens a modal dialog gets it closed again.
+        QTimer::singleShot(0, frm.get(), [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
         QTest::keyClick(frm.get(), key.key(), key.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1) << action->objectName().toStdString();
     }
