@@ -1,11 +1,41 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
-// The about box: a small tool window on black. Created once at start and
-// reused; the scrolling credits follow with the about box itself.
+class QLabel;
+class QPushButton;
+class TScrollingText;
+
+// The credits as they scroll in the about box: 40 lines, the version as
+// the placeholder "{VERSION}", the maker's web address `webAddress`.
+QStringList AboutTextLines(const QString& webAddress);
+
+// The about box ("Über..."): a small tool window whose credits scroll over
+// our own artwork. Created once at start and reused; each showing starts
+// the credits again from the bottom. Escape, "Schließen" and the close box
+// close it; other keys do nothing.
 class TdlgAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit TdlgAbout(QWidget* parent = nullptr);
+    static constexpr int ClientWidth = 480;
+    static constexpr int ClientHeight = 360;
+
+    explicit TdlgAbout(const QString& webAddress, QWidget* parent = nullptr);
+
+    QLabel* imgAboutBG;
+    TScrollingText* stAboutScroller;
+    QPushButton* btnClose;
+
+public slots:
+    void btnCloseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate(const QString& webAddress);
+    void FormShow();
+    void FormKeyDown(QKeyEvent* event);
 };

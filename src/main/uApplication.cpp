@@ -50,7 +50,7 @@ std::unique_ptr<TfrmMain> CreateApplicationWindows() {
     auto* addRow = new TdlgAddRow(frmMain.get());
     auto* delRow = new TdlgDelRow(frmMain.get());
     auto* settings = new TdlgSettings(frmMain.get());
-    auto* about = new TdlgAbout(frmMain.get());
+    auto* about = new TdlgAbout(TfrmMain::MakerWebAddress(), frmMain.get());
     auto* update = new TdlgUpdate(frmMain.get());
     frmMain->AttachDialogs(addRow, delRow, settings, about, update);
     return frmMain;

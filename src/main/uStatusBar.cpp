@@ -66,6 +66,12 @@ QAccessibleInterface* StatusBarAccessibleFactory(const QString& className, QObje
 }
 } // namespace
 
+int PanelIndexAt(const std::vector<int>& rightEdges, int x) {
+    for (size_t i = 0; i < rightEdges.size(); ++i)
+        if (rightEdges[i] > x) return int(i);
+    return int(rightEdges.size()) - 1;
+}
+
 TStatusPanel::TStatusPanel(TStatusBar* bar, int index) : QObject(bar), fBar(bar), fIndex(index) {
     setObjectName(QStringLiteral("statusPanel") + QString::number(index));
 }
@@ -137,6 +143,22 @@ QRect TStatusBar::PanelRect(int index) const {
     return QRect(x, 0, index < PanelCount() ? fPanels[size_t(index)].width : 0, height());
 }
 
+int TStatusBar::PanelAt(int x) const {
+    std::vector<int> edges;
+    edges.reserve(fPanels.size());
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect r = PanelRect(i);
+        edges.push_back(r.x() + r.width());
+    }
+    return PanelIndexAt(edges, x);
+}
+
+void TStatusBar::SetLinkPanel(int index) {
+    fLinkPanel = index;
+    setMouseTracking(index >= 0);
+    if (index < 0) unsetCursor();
+}
+
 void TStatusBar::Flush() {
     update();
     if (!QAccessible::isActive()) return;
@@ -182,6 +204,16 @@ void TStatusBar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked(event->position().toPoint());
     QWidget::mouseReleaseEvent(event);
+}
+
+void TStatusBar::mouseMoveEvent(QMouseEvent* event) {
+    if (fLinkPanel >= 0) {
+        if (PanelAt(event->position().toPoint().x()) == fLinkPanel)
+            setCursor(Qt::PointingHandCursor);
+        else
+            unsetCursor();
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {

@@ -9,6 +9,12 @@
 
 class TStatusBar;
 
+// The panel under x, given the panels' right edges from left to right: the
+// first panel whose right edge is greater than x, so that x on an edge
+// counts for the next panel; right of the last edge, the last panel. -1
+// when there are no panels.
+int PanelIndexAt(const std::vector<int>& rightEdges, int x);
+
 // One panel of the status bar. Screen readers see it as a text of its
 // own; a value panel may carry the caption of the panel before it as its
 // label, so that it is read as "Schritte: 1.234".
@@ -59,6 +65,12 @@ public:
     // Every panel back to its design width at the current zoom (the owner
     // then gives the filling panel the rest of the bar).
     void ApplyZoom();
+    // The panel a click at x (bar coordinates) counts for (PanelIndexAt
+    // over the panels' edges).
+    int PanelAt(int x) const;
+    // The panel that acts as a link: the mouse pointer over it is a
+    // pointing hand. -1: none.
+    void SetLinkPanel(int index);
 
     // The state behind a text source has changed: repaint soon.
     void Invalidate() { fDisplay.Touch(); }
@@ -72,6 +84,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -90,4 +103,5 @@ private:
     TDisplayThrottle fDisplay;
     QStringList fAnnounced; // texts last told to accessibility tools
     qint64 fPaintCount = 0;
+    int fLinkPanel = -1;
 };

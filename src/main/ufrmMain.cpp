@@ -6,6 +6,7 @@
 #include "uCommentBox.h"
 #include "uFonts.h"
 #include "uFrameRegister.h"
+#include "uHelp.h"
 #include "uImages.h"
 #include "uMessageBox.h"
 #include "uPrintDialogs.h"
@@ -20,6 +21,7 @@
 #include "uZoomStyle.h"
 #include "udlgSettings.h"
 #include "udlgTestCases.h"
+#include "udlgAbout.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,6 +38,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -284,7 +287,9 @@ void TfrmMain::CreateStatusBar() {
     statusBar->AddPanel(QStringLiteral("1: ()"), 70, Qt::AlignLeft, true);
     statusBar->AddPanel(QStringLiteral("Datei:"), 45, Qt::AlignRight, false);
     statusBar->AddPanel(QStringLiteral("[Unbenannt]"), 285, Qt::AlignLeft, true);
-    statusBar->AddPanel(QStringLiteral("© Tolvar · tolvar.example.org"), 150, Qt::AlignLeft, false);
+    statusBar->AddPanel(QStringLiteral("© ") + QUrl(MakerWebAddress()).host(), 150, Qt::AlignLeft,
+                        false);
+    statusBar->SetLinkPanel(pnlWeb);
     statusBar->Panel(pnlSteps)->SetLabel(QStringLiteral("Schritte:"));
     statusBar->Panel(pnlCommand)->SetLabel(QStringLiteral("Befehl:"));
     statusBar->Panel(pnlFile)->SetLabel(QStringLiteral("Datei:"));
@@ -297,7 +302,7 @@ void TfrmMain::CreateStatusBar() {
     });
     connect(statusBar, &TStatusBar::Resized, this, &TfrmMain::FormResize);
     connect(statusBar, &TStatusBar::Clicked, this,
-            [this] { RunCommand([this] { statusBarClick(); }); });
+            [this](const QPoint& position) { RunCommand([&] { statusBarClick(position); }); });
 }
 
 QAction* TfrmMain::MakeAction(const char* name, const QString& caption,
@@ -913,10 +918,20 @@ void TfrmMain::mnuBtnZoomResetClick() {
     Zoom().Reset();
 }
 
-void TfrmMain::mnuBtnHelpClick() {}
+void TfrmMain::mnuBtnHelpClick() {
+    if (!OpenHelpDocument(QCoreApplication::applicationDirPath()))
+        ShowPlainMessage(this, HelpOpenFailedText());
+}
 void TfrmMain::mnuBtnUpdateClick() {}
-void TfrmMain::mnuBtnAboutClick() {}
-void TfrmMain::statusBarClick() {}
+void TfrmMain::mnuBtnAboutClick() {
+    if (dlgAbout) dlgAbout->exec();
+}
+
+void TfrmMain::statusBarClick(const QPoint& position) {
+    // Only the web-link panel reacts; whether the desktop opened the page
+    // is not looked at.
+    if (statusBar->PanelAt(position.x()) == pnlWeb) OpenWithDesktop(QUrl(MakerWebAddress()));
+}
 
 void TfrmMain::sgProgramTopLeftChanged() {
     PlaceArrow(fArrowRow);

@@ -229,7 +229,7 @@ public slots:
     void mnuBtnHelpClick();
     void mnuBtnUpdateClick();
     void mnuBtnAboutClick();
-    void statusBarClick();
+    void statusBarClick(const QPoint& position);
     // Test cases.
     void mnuBtnTestCasesClick();
 

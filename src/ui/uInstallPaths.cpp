@@ -1,6 +1,5 @@
 #include "uInstallPaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,12 +21,7 @@ QStringList HelpDocumentCandidates(const QString& applicationDir) {
 }
 
 QString FindHelpDocument(const QString& applicationDir) {
-    const QStringList candidates = HelpDocumentCandidates(applicationDir);
-    for (const QString& path : candidates)
-        if (QFileInfo(path).isFile()) return path;
-    return candidates.first();
-}
-
-QString HelpDocumentPath() {
-    return FindHelpDocument(QCoreApplication::applicationDirPath());
+    for (const QString& path : HelpDocumentCandidates(applicationDir))
+        if (QFileInfo(path).isFile()) return QFileInfo(path).absoluteFilePath();
+    return QString();
 }

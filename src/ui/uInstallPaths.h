@@ -13,8 +13,5 @@ QString HelpDocumentName();
 // The places looked at for the help document, in order, for a program in
 // `applicationDir`.
 QStringList HelpDocumentCandidates(const QString& applicationDir);
-// The first candidate that exists; the first candidate (beside the program)
-// when none does, so that a message can name the expected place.
+// The first candidate that is a file; empty when none is.
 QString FindHelpDocument(const QString& applicationDir);
-// FindHelpDocument for the running program.
-QString HelpDocumentPath();

@@ -36,6 +36,7 @@ expected=(
   share/applications/$app_id.desktop
   share/mime/packages/$app_id.xml
   share/metainfo/$app_id.metainfo.xml
+  "share/tolvar/Tolvar Computer XP - Kurzreferenz.pdf"
   share/icons/hicolor/scalable/apps/$app_id.svg
   share/icons/hicolor/scalable/mimetypes/application-x-tolvar-program.svg
   share/icons/hicolor/scalable/mimetypes/application-x-tolvar-tlc.svg
@@ -158,7 +159,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6svg6 qt6-translations-l10n; do
   grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
+# The path is everything after the five listing columns; it may hold blanks.
+dpkg-deb -c "$deb" | sed -E 's|^([^ ]+ +){5}||; s|^\./|/|' >"$work/contents"
 for f in "${expected[@]}"; do
   grep -qx "/usr/$f" "$work/contents" || fail "the package lacks /usr/$f"
 done

@@ -26,8 +26,7 @@ TEST(InstallPaths, FindHelpDocumentTakesTheFirstThatExists) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     };
 
-    // None there: the place beside the program, for the message.
-    EXPECT_EQ(FindHelpDocument(bin), beside);
+    EXPECT_TRUE(FindHelpDocument(bin).isEmpty());
     touch(shared);
     EXPECT_EQ(FindHelpDocument(bin), shared);
     touch(beside);

@@ -1,0 +1,98 @@
+// tolvar_helpgen: renders the short reference from its German Markdown
+// sources to PDF at build time.
+//   tolvar_helpgen OUTPUT.pdf SOURCE.md...
+// The sources are joined in the order given (the build passes them sorted
+// by file name). Needs a GUI application for fonts; run it offscreen.
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <cstdio>
+
+namespace {
+const char* const kTitle = "Tolvar Computer XP - Kurzreferenz";
+
+bool ReadSource(const QString& path, QString& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "tolvar_helpgen: %s kann nicht gelesen werden: %s\n", qPrintable(path),
+                     qPrintable(file.errorString()));
+        return false;
+    }
+    QString part = QString::fromUtf8(file.readAll());
+    if (!text.isEmpty()) text += QStringLiteral("\n\n");
+    text += part.trimmed();
+    return true;
+}
+// Tables as a reader expects them on paper: single thin rules, some room
+// in the cells, a shaded header row.
+void StyleTables(QTextFrame* frame) {
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            format.setBorderCollapse(true);
+            format.setBorder(0.5);
+            format.setBorderBrush(QColor(0x80, 0x80, 0x80));
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            format.setCellSpacing(0);
+            format.setCellPadding(3);
+            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            table->setFormat(format);
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextTableCell cell = table->cellAt(0, column);
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                cellFormat.setBackground(QColor(0xe8, 0xee, 0xf8));
+                cell.setFormat(cellFormat);
+            }
+        }
+        StyleTables(child);
+    }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() < 2) {
+        std::fprintf(stderr, "Aufruf: tolvar_helpgen AUSGABE.pdf QUELLE.md...\n");
+        return 2;
+    }
+
+    QString markdown;
+    for (const QString& source : args.mid(1))
+        if (!ReadSource(source, markdown)) return 1;
+
+    QTextDocument document;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(10);
+    document.setDefaultFont(font);
+    document.setMarkdown(markdown);
+    StyleTables(document.rootFrame());
+    document.setMetaInformation(QTextDocument::DocumentTitle, QString::fromLatin1(kTitle));
+
+    // Written to a temporary name first, so that a failed run leaves no
+    // half-written document that the build takes as up to date.
+    const QString output = args.first();
+    const QString partial = output + QStringLiteral(".part");
+    {
+        QPdfWriter writer(partial);
+        writer.setTitle(QString::fromLatin1(kTitle));
+        writer.setCreator(QStringLiteral("Tolvar Computer XP"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
+        writer.setResolution(300);
+        document.print(&writer);
+    }
+    QFile::remove(output);
+    if (!QFile::exists(partial) || !QFile::rename(partial, output)) {
+        std::fprintf(stderr, "tolvar_helpgen: %s kann nicht geschrieben werden.\n",
+                     qPrintable(output));
+        return 1;
+    }
+    return 0;
+}
