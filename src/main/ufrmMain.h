@@ -6,6 +6,7 @@
 #include "uDocument.h"
 #include "uEngine.h"
 #include "uEngineHost.h"
+#include "uRowEdit.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -227,6 +228,13 @@ private:
     QAction* MakeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
                         int icon, void (TfrmMain::*handler)());
     void RouteRegisterTypeItem(QAction* item);
+
+    // The row dialogs, preset for `row` (of fPrgPopupPos or 1) and shown
+    // modally; a change they make marks the document.
+    void ShowAddRowDialog(int row, bool after);
+    void ShowDelRowDialog(int row);
+    TConfirmIsz IszConfirm(QWidget* dialog);
+    void ProgramRowsChanged();
 
     void SetRegisterCount(int count);
     void RegisterAdded(int index);

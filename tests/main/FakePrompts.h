@@ -14,6 +14,10 @@ public:
         questions << question;
         return answerJa;
     }
+    bool AskIszWarning(QWidget*, const QString& text) override {
+        warnings << text;
+        return warningJa;
+    }
     bool ChooseOpenFile(QWidget*, QString& fileName, int& filterIndex) override {
         ++openDialogs;
         shownOpenFilter = filterIndex;
@@ -36,10 +40,12 @@ public:
     }
 
     bool answerJa = false;
+    bool warningJa = false; // the answer to the "isz" warning
     std::optional<std::pair<QString, int>> openChoice;
     std::optional<QString> saveChoice;
     std::optional<QString> exportChoice;
 
     QStringList questions;
+    QStringList warnings;
     int openDialogs = 0, saveDialogs = 0, exportDialogs = 0, shownOpenFilter = 0;
 };
