@@ -3,6 +3,7 @@
 #include "uClampSpinBox.h"
 #include "uFonts.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +76,12 @@ TdlgAddRow::TdlgAddRow(QWidget* parent) : QDialog(parent) {
     setTabOrder(jvRow, jvCount);
     setTabOrder(jvCount, btnOK);
     setTabOrder(btnOK, btnCancel);
+
+    // Screen readers read the controls by their texts.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setAccessibleName(label->text());
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->setAccessibleName(button->text());
 }
 
 void TdlgAddRow::SetTable(ProgramTable* table) {

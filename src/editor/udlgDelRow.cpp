@@ -3,6 +3,7 @@
 #include "uClampSpinBox.h"
 #include "uFonts.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +69,12 @@ TdlgDelRow::TdlgDelRow(QWidget* parent) : QDialog(parent) {
     setTabOrder(jvStart, jvCount);
     setTabOrder(jvCount, btnOK);
     setTabOrder(btnOK, btnCancel);
+
+    // Screen readers read the controls by their texts.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setAccessibleName(label->text());
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->setAccessibleName(button->text());
 }
 
 void TdlgDelRow::SetTable(ProgramTable* table) {

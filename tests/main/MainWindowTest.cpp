@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -214,6 +215,16 @@ TEST_F(MainWindowTest, ShortcutsReachTheirCommandsAlsoTheHiddenUpdateItem) {
     };
     for (const auto& [key, action] : keys) {
         QSignalSpy spy(action, &QAction::triggered);
+        // A command that opens a modal dialog gets it closed again, and the
+        // window is made active again (offscreen no window manager does it).
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            frm->activateWindow();
+            return QApplication::activeWindow() == frm.get();
+        }));
+        QTimer::singleShot(0, frm.get(), [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
         QTest::keyClick(frm.get(), key.key(), key.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1) << action->objectName().toStdString();
     }

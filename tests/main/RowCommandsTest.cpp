@@ -198,8 +198,10 @@ TEST_F(RowCommandsTest, OpeningCommandsPresetTheDialogsAndCancelOrNeinChangesNot
         });
         // The window active again after the last dialog (a window manager
         // does that; offscreen nobody does), so that its shortcuts reach it.
-        frm->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            frm->activateWindow();
+            return QApplication::activeWindow() == frm.get();
+        }));
         o.open();
         EXPECT_TRUE(shown);
     };
@@ -216,8 +218,10 @@ TEST_F(RowCommandsTest, OpeningCommandsPresetTheDialogsAndCancelOrNeinChangesNot
         });
         // The window active again after the last dialog (a window manager
         // does that; offscreen nobody does), so that its shortcuts reach it.
-        frm->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            frm->activateWindow();
+            return QApplication::activeWindow() == frm.get();
+        }));
         o.open();
         EXPECT_TRUE(shown);
     };
