@@ -70,7 +70,9 @@ bool ReadJumpTarget(QStringView text, qint64& target) {
 bool InsertProgramRows(ProgramTable& table, int first, int count, const TConfirmIsz& confirm) {
     if (count < 1) return false;
     const int n = table.RowCount() - 1;
-    first = std::clamp(first, 1, n + 1);
+    // Past the end nothing moves and the new rows are appended; "Nach
+    // Zeile" N + 1 gives first = N + 2, so a target N + 1 stays.
+    first = std::max(first, 1);
     if (!ConfirmIsz(table, {first - 1, first - 2}, confirm)) return false;
 
     table.SetRowCount(table.RowCount() + count);

@@ -32,11 +32,12 @@ inline int FirstInsertedRow(int row, bool after) {
     return after ? row + 1 : row;
 }
 
-// Inserts `count` empty rows so that the first of them is row `first`
-// (1 to N + 1 for N program rows; values outside are brought to the
-// nearer end). Asks `confirm` when row first - 1 or first - 2 holds "isz".
-// Every "jmp" target >= first is raised by `count`; labels are renumbered.
-// Returns whether the table changed (false on Nein or a count below 1).
+// Inserts `count` empty rows so that the first of them is row `first`,
+// which the dialog gives as 1 to N + 2 for N program rows. Past the end
+// nothing moves and the rows are appended; below 1 counts as 1. Asks
+// `confirm` when row first - 1 or first - 2 holds "isz". Every "jmp"
+// target >= first is raised by `count`; labels are renumbered. Returns
+// whether the table changed (false on Nein or a count below 1).
 bool InsertProgramRows(ProgramTable& table, int first, int count, const TConfirmIsz& confirm);
 
 // Deletes the rows `start` .. start + count - 1; of a range reaching past
