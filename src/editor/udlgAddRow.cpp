@@ -110,7 +110,8 @@ void TdlgAddRow::btnCancelClick() {
 void TdlgAddRow::showEvent(QShowEvent* event) {
     // Centred on the main window at every opening.
     if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
-        move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
+        move(owner->frameGeometry().center() -
+             (frameGeometry().center() - frameGeometry().topLeft())); // frame included
     QDialog::showEvent(event);
 }
 

@@ -103,7 +103,8 @@ void TdlgDelRow::showEvent(QShowEvent* event) {
     // Centred on the screen of the main window at every opening.
     QWidget* owner = parentWidget() ? parentWidget()->window() : this;
     if (QScreen* screen = owner->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        move(screen->availableGeometry().center() -
+             (frameGeometry().center() - frameGeometry().topLeft())); // frame included
     QDialog::showEvent(event);
 }
 

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -192,6 +193,10 @@ TEST_F(RowCommandsTest, OpeningCommandsPresetTheDialogsAndCancelOrNeinChangesNot
             EXPECT_EQ(dlg->jvRow->value(), o.row);
             EXPECT_EQ(dlg->jvRow->maximum(), 9);
             EXPECT_EQ(dlg->jvCount->value(), 1);
+            EXPECT_LE(
+                (dlg->frameGeometry().center() - frm->frameGeometry().center()).manhattanLength(),
+                2)
+                << "centred on the main window";
             dlg->jvCount->setValue(5);
             dlg->rbAfter->setChecked(!o.after);
             QTest::mouseClick(dlg->btnCancel, Qt::LeftButton);
@@ -213,6 +218,9 @@ TEST_F(RowCommandsTest, OpeningCommandsPresetTheDialogsAndCancelOrNeinChangesNot
             EXPECT_EQ(dlg->jvStart->value(), o.row);
             EXPECT_EQ(dlg->jvStart->maximum(), 9);
             EXPECT_EQ(dlg->jvCount->value(), 1);
+            const QPoint screenCentre = frm->screen()->availableGeometry().center();
+            EXPECT_LE((dlg->frameGeometry().center() - screenCentre).manhattanLength(), 2)
+                << "centred on the screen";
             dlg->jvCount->setValue(5);
             QTest::mouseClick(dlg->btnCancel, Qt::LeftButton);
         });
