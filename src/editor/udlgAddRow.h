@@ -1,11 +1,56 @@
 #pragma once
 
-#include <QDialog>
+#include "uRowEdit.h"
 
-// Asks where and how many program rows to insert. Created once at start
-// and reused; its controls follow with the row commands.
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TClampSpinBox;
+
+// "Zeilen einfügen": asks where and how many empty program rows to insert
+// and inserts them with OK, jump targets renumbered. Created once at start
+// and reused; every opening presets it with Prepare. Shown centred on the
+// main window.
 class TdlgAddRow : public QDialog {
     Q_OBJECT
 public:
     explicit TdlgAddRow(QWidget* parent = nullptr);
+
+    // The table OK works on and the answer to the "isz" warning.
+    void SetTable(ProgramTable* table);
+    void SetConfirm(TConfirmIsz confirm) { fConfirm = std::move(confirm); }
+
+    // Presets an opening: the row box offers 1 .. rowCount (one past the
+    // last program row) and shows `row` (1 for the header or no row), the
+    // count box shows 1, and "Nach Zeile" is checked when `after` is.
+    void Prepare(int rowCount, int row, bool after);
+
+    QLabel* lblCaption;
+    QRadioButton* rbBefore;
+    QRadioButton* rbAfter;
+    TClampSpinBox* jvRow;
+    QLabel* lblCount;
+    TClampSpinBox* jvCount;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+public slots:
+    // Inserts with the values the dialog shows, then closes it.
+    void btnOKClick();
+    void btnCancelClick();
+
+signals:
+    // The table was changed by OK (not after Nein).
+    void TableChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPointer<ProgramTable> fTable;
+    TConfirmIsz fConfirm;
 };

@@ -85,6 +85,19 @@ bool TPrompts::AskYesNo(QWidget* parent, const QString& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool TPrompts::AskIszWarning(QWidget* parent, const QString& text) {
+    // Without a parent the box is centred on the screen, not on the dialog.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), text,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("dlgIszWarning"));
+    box.setWindowModality(Qt::ApplicationModal);
+    if (parent) box.setWindowIcon(parent->window()->windowIcon());
+    box.setDefaultButton(QMessageBox::Yes);
+    // Closing the box without an answer counts as Nein.
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 bool TPrompts::ChooseOpenFile(QWidget* parent, QString& fileName, int& filterIndex) {
     if (!RunFileDialog(parent, QFileDialog::AcceptOpen, kOpenFilters, QStringLiteral("tlp"),
                        fOpenFolder, filterIndex, fileName))

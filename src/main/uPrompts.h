@@ -15,6 +15,9 @@ public:
 
     // "Ja" / "Nein" question captioned with the application title.
     virtual bool AskYesNo(QWidget* parent, const QString& question);
+    // The row dialogs' "isz" warning: "Ja" / "Nein", captioned "Warnung",
+    // warning icon, centred on the screen.
+    virtual bool AskIszWarning(QWidget* parent, const QString& text);
     // dlgOpen: the entry `filterIndex` (1-based) is preselected and the chosen
     // one comes back. The file must exist.
     virtual bool ChooseOpenFile(QWidget* parent, QString& fileName, int& filterIndex);

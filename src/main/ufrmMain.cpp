@@ -22,6 +22,8 @@
 #include "udlgSettings.h"
 #include "udlgTestCases.h"
 #include "udlgAbout.h"
+#include "udlgAddRow.h"
+#include "udlgDelRow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -884,15 +886,64 @@ TListingInput TfrmMain::ProgramListing() {
     return listing;
 }
 
-void TfrmMain::mnuBtnAddRowClick() {}
-void TfrmMain::mnuBtnDelRowClick() {}
+void TfrmMain::mnuBtnAddRowClick() {
+    ShowAddRowDialog(1, false);
+}
+
+void TfrmMain::mnuBtnDelRowClick() {
+    ShowDelRowDialog(1);
+}
+
 void TfrmMain::mnuBtnDelCommentClick() {
     // Emptying a comment that held text is a change of the document.
     if (!mmComment->document()->isEmpty()) mmComment->clear();
 }
-void TfrmMain::popBtnAddRowBeforeClick() {}
-void TfrmMain::popBtnAddRowAfterClick() {}
-void TfrmMain::popBtnDelRowClick() {}
+
+// The context menu's items act on the row under the mouse (fPrgPopupPos),
+// not on the current cell; the header or no cell gives row 1.
+void TfrmMain::popBtnAddRowBeforeClick() {
+    ShowAddRowDialog(sgProgram->PrgPopupPos().y(), false);
+}
+
+void TfrmMain::popBtnAddRowAfterClick() {
+    ShowAddRowDialog(sgProgram->PrgPopupPos().y(), true);
+}
+
+void TfrmMain::popBtnDelRowClick() {
+    ShowDelRowDialog(sgProgram->PrgPopupPos().y());
+}
+
+void TfrmMain::ShowAddRowDialog(int row, bool after) {
+    if (!dlgAddRow) return;
+    dlgAddRow->SetTable(&fTable);
+    dlgAddRow->SetConfirm(IszConfirm(dlgAddRow));
+    connect(dlgAddRow, &TdlgAddRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
+            Qt::UniqueConnection);
+    dlgAddRow->Prepare(fTable.RowCount(), row, after);
+    // During a run this holds the run until the dialog closes; the next
+    // step reads the changed table.
+    dlgAddRow->exec();
+}
+
+void TfrmMain::ShowDelRowDialog(int row) {
+    if (!dlgDelRow) return;
+    dlgDelRow->SetTable(&fTable);
+    dlgDelRow->SetConfirm(IszConfirm(dlgDelRow));
+    connect(dlgDelRow, &TdlgDelRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
+            Qt::UniqueConnection);
+    dlgDelRow->Prepare(fTable.RowCount(), row);
+    dlgDelRow->exec();
+}
+
+TConfirmIsz TfrmMain::IszConfirm(QWidget* dialog) {
+    // Asked through fPrompts, which tests replace to answer it.
+    return [this, dialog](const QString& text) { return fPrompts->AskIszWarning(dialog, text); };
+}
+
+void TfrmMain::ProgramRowsChanged() {
+    // Every change of the program marks the document.
+    fDocument.MarkChanged();
+}
 void TfrmMain::actSelectAllExecute() {
     SelectAllInFocusedControl();
 }

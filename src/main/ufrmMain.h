@@ -6,6 +6,7 @@
 #include "uDocument.h"
 #include "uEngine.h"
 #include "uEngineHost.h"
+#include "uRowEdit.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -263,6 +264,13 @@ private:
     // Brings fonts, pictures, panels and the window's size to the zoom.
     void ApplyZoom();
     void ResizeForZoom(int oldPercent);
+
+    // The row dialogs, preset for `row` (of fPrgPopupPos or 1) and shown
+    // modally; a change they make marks the document.
+    void ShowAddRowDialog(int row, bool after);
+    void ShowDelRowDialog(int row);
+    TConfirmIsz IszConfirm(QWidget* dialog);
+    void ProgramRowsChanged();
 
     void SetRegisterCount(int count);
     void RegisterAdded(int index);

@@ -14,6 +14,10 @@ public:
         questions << question;
         return answerJa;
     }
+    bool AskIszWarning(QWidget*, const QString& text) override {
+        warnings << text;
+        return warningJa;
+    }
     bool ChooseOpenFile(QWidget*, QString& fileName, int& filterIndex) override {
         ++openDialogs;
         shownOpenFilter = filterIndex;
@@ -43,6 +47,7 @@ public:
     }
 
     bool answerJa = false;
+    bool warningJa = false; // the answer to the "isz" warning
     std::optional<std::pair<QString, int>> openChoice;
     std::optional<QString> saveChoice;
     std::optional<QString> exportChoice;
@@ -50,5 +55,6 @@ public:
     int testCaseDialogs = 0;
 
     QStringList questions;
+    QStringList warnings;
     int openDialogs = 0, saveDialogs = 0, exportDialogs = 0, shownOpenFilter = 0;
 };

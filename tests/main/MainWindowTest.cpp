@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -231,7 +232,8 @@ TEST_F(MainWindowTest, ShortcutsReachTheirCommandsAlsoTheHiddenUpdateItem) {
         QCoreApplication::processEvents();
         QApplication::setActiveWindow(frm.get());
     }
-    EXPECT_TRUE(modals.contains(QStringLiteral("Optionen"))) << modals.join(',').toStdString();
+    for (const char* caption : {"Optionen", "Über...", "Zeilen einfügen", "Zeilen löschen"})
+        EXPECT_TRUE(modals.contains(QString::fromUtf8(caption))) << modals.join(',').toStdString();
 }
 
 TEST_F(MainWindowTest, RegisterTypeKeysMoveTheRadioCheckAndReduceEveryRegister) {
