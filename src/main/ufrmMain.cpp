@@ -13,6 +13,7 @@
 #include "uSelectAll.h"
 #include "uStatusBar.h"
 #include "uUtils.h"
+#include "udlgUpdate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -774,7 +775,14 @@ void TfrmMain::mmCommentChange() {
 }
 void TfrmMain::mnuBtnSettingsClick() {}
 void TfrmMain::mnuBtnHelpClick() {}
-void TfrmMain::mnuBtnUpdateClick() {}
+void TfrmMain::mnuBtnUpdateClick() {
+    if (!dlgUpdate) return;
+    // The dialog reports a failed check through the general error report.
+    dlgUpdate->SetProgramInfo(Version(), MakerWebAddress());
+    dlgUpdate->SetErrorReport(
+        [](QWidget* parent, const QString& message) { ShowErrorReport(parent, message); });
+    dlgUpdate->exec();
+}
 void TfrmMain::mnuBtnAboutClick() {}
 void TfrmMain::statusBarClick() {}
 
