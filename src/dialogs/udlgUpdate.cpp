@@ -17,15 +17,17 @@ const QString ProductId = QStringLiteral("bwxi");
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(text.trimmed());
     label->setFont(TahomaPixelFont(11, true));
     label->adjustSize();
     label->move(left, top);
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int top) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
+    edit->setAccessibleName(caption);
     edit->setReadOnly(true);
     edit->setFont(TahomaPixelFont(13, true));
     edit->setGeometry(119, top, 69, 24);
@@ -35,6 +37,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int top) {
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(text);
     button->setGeometry(left, 117, 75, 25);
     return button;
 }
@@ -56,15 +59,16 @@ TdlgUpdate::TdlgUpdate(QWidget* parent)
     btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Schließen"), 8);
     btnCheck = MakeButton(this, "btnCheck", QStringLiteral("Prüfen"), 113);
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Programmversion:"), 8, 13);
-    edCurrent = MakeEdit(this, "edCurrent", 8);
+    edCurrent = MakeEdit(this, "edCurrent", QStringLiteral("Programmversion"), 8);
     edCurrent->setText(QStringLiteral("{V}"));
     SetBackground(edCurrent, clYellow());
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Aktuelle Version:"), 8, 43);
-    edNewest = MakeEdit(this, "edNewest", 38);
+    edNewest = MakeEdit(this, "edNewest", QStringLiteral("Aktuelle Version"), 38);
     SetBackground(edNewest, clLime());
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Ergebnis: "), 8, 68);
     lblResult = new QLabel(this);
     lblResult->setObjectName(QStringLiteral("lblResult"));
+    lblResult->setAccessibleName(QStringLiteral("Ergebnis"));
     // A service's answer never becomes markup.
     lblResult->setTextFormat(Qt::PlainText);
     lblResult->setWordWrap(true);
@@ -73,6 +77,7 @@ TdlgUpdate::TdlgUpdate(QWidget* parent)
     lblResult->setText(QStringLiteral("Nicht geprüft..."));
     gifLoad = new TWaitAnimation(this);
     gifLoad->setObjectName(QStringLiteral("gifLoad"));
+    gifLoad->setAccessibleName(QStringLiteral("Prüfung läuft"));
     gifLoad->move(143, 117);
     gifLoad->hide();
 

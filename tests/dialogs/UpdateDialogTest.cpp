@@ -125,6 +125,9 @@ TEST_F(UpdateDialog, LayoutAndFirstState) {
     EXPECT_EQ(dlg.btnCheck->text(), u"Prüfen");
     EXPECT_EQ(dlg.btnCheck->geometry(), QRect(113, 117, 75, 25));
     EXPECT_EQ(dlg.gifLoad->geometry(), QRect(143, 117, 24, 24));
+    for (QWidget* w : dlg.findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));

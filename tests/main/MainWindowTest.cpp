@@ -212,11 +212,25 @@ TEST_F(MainWindowTest, ShortcutsReachTheirCommandsAlsoTheHiddenUpdateItem) {
         {Qt::CTRL | Qt::SHIFT | Qt::Key_O, frm->mnuBtnSettings},
         {Qt::CTRL | Qt::Key_I, frm->mnuBtnAddRow},
     };
+    // A command that opens a modal dialog gets it closed again at once.
+    QStringList closed;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&closed] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            closed << modal->objectName();
+            modal->close();
+        }
+    });
+    closer.start(10);
     for (const auto& [key, action] : keys) {
         QSignalSpy spy(action, &QAction::triggered);
         QTest::keyClick(frm.get(), key.key(), key.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1) << action->objectName().toStdString();
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
     }
+    // F11 opens the update dialog.
+    EXPECT_TRUE(closed.contains(QStringLiteral("dlgUpdate")));
 }
 
 TEST_F(MainWindowTest, RegisterTypeKeysMoveTheRadioCheckAndReduceEveryRegister) {
