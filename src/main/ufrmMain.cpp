@@ -19,11 +19,12 @@
 #include "uVersion.h"
 #include "uZoom.h"
 #include "uZoomStyle.h"
-#include "udlgSettings.h"
-#include "udlgTestCases.h"
 #include "udlgAbout.h"
 #include "udlgAddRow.h"
 #include "udlgDelRow.h"
+#include "udlgSettings.h"
+#include "udlgTestCases.h"
+#include "udlgUpdate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -973,7 +974,16 @@ void TfrmMain::mnuBtnHelpClick() {
     if (!OpenHelpDocument(QCoreApplication::applicationDirPath()))
         ShowPlainMessage(this, HelpOpenFailedText());
 }
-void TfrmMain::mnuBtnUpdateClick() {}
+
+void TfrmMain::mnuBtnUpdateClick() {
+    if (!dlgUpdate) return;
+    // The dialog reports a failed check through the general error report.
+    dlgUpdate->SetProgramInfo(Version(), MakerWebAddress());
+    dlgUpdate->SetErrorReport(
+        [](QWidget* parent, const QString& message) { ShowErrorReport(parent, message); });
+    dlgUpdate->exec();
+}
+
 void TfrmMain::mnuBtnAboutClick() {
     if (dlgAbout) dlgAbout->exec();
 }

@@ -232,7 +232,8 @@ TEST_F(MainWindowTest, ShortcutsReachTheirCommandsAlsoTheHiddenUpdateItem) {
         QCoreApplication::processEvents();
         QApplication::setActiveWindow(frm.get());
     }
-    for (const char* caption : {"Optionen", "Über...", "Zeilen einfügen", "Zeilen löschen"})
+    for (const char* caption :
+         {"Optionen", "Über...", "Zeilen einfügen", "Zeilen löschen", "Update"})
         EXPECT_TRUE(modals.contains(QString::fromUtf8(caption))) << modals.join(',').toStdString();
 }
 
