@@ -1,6 +1,7 @@
 // A run of "inc 1 / jmp 1" at a pause of 0 ms in the real main window
 // (offscreen): steps per second, how often the display followed the run,
 // and how long a Stop took to end it.
+#include "BenchPrograms.h"
 #include "uApplication.h"
 #include "uFrameRegister.h"
 #include "uStatusBar.h"
@@ -24,10 +25,7 @@ void BM_WindowRunFullSpeed(benchmark::State& state) {
         return;
     }
     ProgramTable& table = frm->Table();
-    table.SetCell(ProgramTable::ColCmd, 1, QStringLiteral("inc"));
-    table.SetCell(ProgramTable::ColParam, 1, QStringLiteral("1"));
-    table.SetCell(ProgramTable::ColCmd, 2, QStringLiteral("jmp"));
-    table.SetCell(ProgramTable::ColParam, 2, QStringLiteral("1"));
+    WriteRows(table, kIncJmpLoop);
     frm->tbSpeed->setValue(0);
 
     qint64 totalSteps = 0;
@@ -91,10 +89,7 @@ void BM_EngineAloneFullSpeed(benchmark::State& state) {
     };
     ProgramTable table;
     table.SetRowCount(5);
-    table.SetCell(ProgramTable::ColCmd, 1, QStringLiteral("inc"));
-    table.SetCell(ProgramTable::ColParam, 1, QStringLiteral("1"));
-    table.SetCell(ProgramTable::ColCmd, 2, QStringLiteral("jmp"));
-    table.SetCell(ProgramTable::ColParam, 2, QStringLiteral("1"));
+    WriteRows(table, kIncJmpLoop);
     RegisterBank bank;
     bank.SetRegisterCount(8);
     StopAtHost host;

@@ -3,22 +3,11 @@
 # "inc 1 / jmp 1", and start-up time on a small program.
 # Usage: bench/cli_bench.sh [path to a Release tolvar-cli]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
-cli=${1:-build/bench/src/cli/tolvar-cli}
-if [ ! -x "$cli" ]; then
-  cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAR_TESTS=OFF >/dev/null
-  cmake --build build/bench --target tolvar-cli >/dev/null
-fi
+. "$(dirname "$0")/bench_setup.sh"
 for tool in hyperfine /usr/bin/time; do
-  if ! command -v "$tool" >/dev/null; then
-    sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get install -y -qq hyperfine time >/dev/null
-  fi
+  need_tool "$tool" hyperfine time
 done
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 printf 'inc | 1\r\njmp | 1\r\n' >"$work/loop.tlp"
 printf 'inc | 1\r\nstp | \r\n' >"$work/small.tlp"
 

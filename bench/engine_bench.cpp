@@ -1,5 +1,6 @@
 // Engine speed at a pause of 0 ms with a host that shows nothing, beside a
 // minimal interpreter over a pre-decoded array as the floor.
+#include "BenchPrograms.h"
 #include "uEngine.h"
 
 #include <QCoreApplication>
@@ -23,24 +24,15 @@ public:
     qint64 stopAt = -1;
 };
 
-void Fill(ProgramTable& table, const std::vector<std::pair<const char*, const char*>>& rows) {
-    table.SetRowCount(int(rows.size()) + 3);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        table.SetCell(1, int(i) + 1, rows[i].first);
-        table.SetCell(2, int(i) + 1, rows[i].second);
-    }
-    table.RenumberLabels();
-}
-
 // R3 := R1 * R2 by repeated addition; R4 restores R2 after each pass.
-const std::vector<std::pair<const char*, const char*>> kMultiply = {
+const TBenchRows kMultiply = {
     {"isz", "1"},  {"jmp", "4"}, {"stp", ""},  {"dec", "1"}, {"isz", "2"}, {"jmp", "8"},
     {"jmp", "12"}, {"dec", "2"}, {"inc", "3"}, {"inc", "4"}, {"jmp", "5"}, {"isz", "4"},
     {"jmp", "15"}, {"jmp", "1"}, {"dec", "4"}, {"inc", "2"}, {"jmp", "12"}};
 
 void BM_EngineIncJmp(benchmark::State& state) {
     ProgramTable table;
-    Fill(table, {{"inc", "1"}, {"jmp", "1"}});
+    Fill(table, kIncJmpLoop);
     RegisterBank bank;
     bank.SetRegisterCount(8);
     NullHost host;
@@ -125,7 +117,7 @@ qint64 FloorRun(const std::vector<Decoded>& program, std::vector<qint32>& regs, 
     return steps;
 }
 
-std::vector<Decoded> Predecode(const std::vector<std::pair<const char*, const char*>>& rows) {
+std::vector<Decoded> Predecode(const TBenchRows& rows) {
     ProgramTable table;
     Fill(table, rows);
     std::vector<Decoded> program(size_t(table.RowCount()));
@@ -137,7 +129,7 @@ std::vector<Decoded> Predecode(const std::vector<std::pair<const char*, const ch
 }
 
 void BM_FloorIncJmp(benchmark::State& state) {
-    const auto program = Predecode({{"inc", "1"}, {"jmp", "1"}});
+    const auto program = Predecode(kIncJmpLoop);
     std::vector<qint32> regs(8, 0);
     qint64 steps = 0;
     for (auto _ : state) {

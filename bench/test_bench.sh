@@ -5,20 +5,8 @@
 # per core and the engine steps per second behind them.
 # Usage: bench/test_bench.sh [path to a Release tolvar-cli]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
-cli=${1:-build/bench/src/cli/tolvar-cli}
-if [ ! -x "$cli" ]; then
-  cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAR_TESTS=OFF >/dev/null
-  cmake --build build/bench --target tolvar-cli >/dev/null
-fi
-if ! command -v hyperfine >/dev/null; then
-  sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get install -y -qq hyperfine >/dev/null
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/bench_setup.sh"
+need_tool hyperfine hyperfine
 
 # The correct solution; every third submission restores R2 into R3 instead.
 rows=("isz | 1" "jmp | 4" "jmp | 19" "dec | 1" "inc | 4" "isz | 2" "jmp | 9" "jmp | 13"

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "uRowEdit.h"
-
-#include <QDialog>
-#include <QPointer>
+#include "udlgRowBase.h"
 
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class TClampSpinBox;
 
@@ -14,14 +10,10 @@ class TClampSpinBox;
 // and inserts them with OK, jump targets renumbered. Created once at start
 // and reused; every opening presets it with Prepare. Shown centred on the
 // main window.
-class TdlgAddRow : public QDialog {
+class TdlgAddRow : public TdlgRowBase {
     Q_OBJECT
 public:
     explicit TdlgAddRow(QWidget* parent = nullptr);
-
-    // The table OK works on and the answer to the "isz" warning.
-    void SetTable(ProgramTable* table);
-    void SetConfirm(TConfirmIsz confirm) { fConfirm = std::move(confirm); }
 
     // Presets an opening: the row box offers 1 .. rowCount (one past the
     // last program row) and shows `row` (1 for the header or no row), the
@@ -34,23 +26,11 @@ public:
     TClampSpinBox* jvRow;
     QLabel* lblCount;
     TClampSpinBox* jvCount;
-    QPushButton* btnOK;
-    QPushButton* btnCancel;
 
 public slots:
     // Inserts with the values the dialog shows, then closes it.
     void btnOKClick();
-    void btnCancelClick();
-
-signals:
-    // The table was changed by OK (not after Nein).
-    void TableChanged();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QPointer<ProgramTable> fTable;
-    TConfirmIsz fConfirm;
+    std::optional<QPoint> FrameCentre() const override;
 };

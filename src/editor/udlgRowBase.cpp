@@ -1,0 +1,91 @@
+#include "udlgRowBase.h"
+
+#include "uClampSpinBox.h"
+#include "uFonts.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+TdlgRowBase::TdlgRowBase(QWidget* parent, const QString& name, const QString& title, QSize size)
+    : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setFixedSize(size);
+    setFont(TahomaPointFont(8));
+}
+
+void TdlgRowBase::SetTable(ProgramTable* table) {
+    fTable = table;
+}
+
+QLabel* TdlgRowBase::AddCaption(const QString& text, int width) {
+    QLabel* label = AddBoldLabel(text, QStringLiteral("lblCaption"), {8, 8});
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(8, 8, width, 26);
+    return label;
+}
+
+QLabel* TdlgRowBase::AddBoldLabel(const QString& text, const QString& name, QPoint pos) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setFont(TahomaPointFont(8, true));
+    label->move(pos);
+    label->adjustSize();
+    return label;
+}
+
+TClampSpinBox* TdlgRowBase::AddSpinBox(const QString& name, const QString& accessibleName,
+                                       int maximum, const QRect& geometry) {
+    auto* box = new TClampSpinBox(this);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setRange(1, maximum);
+    box->setValue(1);
+    box->setGeometry(geometry);
+    return box;
+}
+
+void TdlgRowBase::AddButtons(int top) {
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(8, top, 75, 25);
+    btnCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(width() - 8 - 75, top, 75, 25);
+    // Neither button is the default one: Enter presses neither.
+    for (QPushButton* button : {btnOK, btnCancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(btnCancel, &QPushButton::clicked, this, &TdlgRowBase::btnCancelClick);
+}
+
+void TdlgRowBase::NameControlsByText() {
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setAccessibleName(label->text());
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->setAccessibleName(button->text());
+}
+
+void TdlgRowBase::btnCancelClick() {
+    reject();
+}
+
+void TdlgRowBase::showEvent(QShowEvent* event) {
+    if (const std::optional<QPoint> centre = FrameCentre())
+        move(*centre - (frameGeometry().center() - frameGeometry().topLeft())); // frame included
+    QDialog::showEvent(event);
+}
+
+void TdlgRowBase::keyPressEvent(QKeyEvent* event) {
+    // No button is the cancel button, so Escape does not close the dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
