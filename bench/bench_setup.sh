@@ -4,8 +4,10 @@
 # directory removed at exit, and gives need_tool.
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# Without an argument the Release tolvar-cli is brought up to date first, so
+# that a benchmark never measures an old build.
 cli=${1:-build/bench/src/cli/tolvar-cli}
-if [ ! -x "$cli" ]; then
+if [ $# -eq 0 ]; then
   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVAR_TESTS=OFF >/dev/null
   cmake --build build/bench --target tolvar-cli >/dev/null
 fi

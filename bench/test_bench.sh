@@ -33,6 +33,10 @@ done
 cases=$((30 * 20))
 steps=$("$cli" test "$work/faelle.tlt" "${programs[@]}" --json |
   grep -E '"steps"' | tr -dc '0-9\n' | awk '{ s += $1 } END { print s }') || true
+if [ -z "$steps" ]; then
+  echo "tolvar-cli test gave no results; nothing to measure." >&2
+  exit 1
+fi
 cores=$(nproc)
 echo "== $cases cases (30 programs x 20), $steps engine steps in all, $cores cores"
 
