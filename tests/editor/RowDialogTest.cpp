@@ -92,6 +92,9 @@ TEST(RowDialogs, InsertDialogControls) {
                          {"jvCount", {194, 47, 52, 21}, false},
                          {"btnOK", {8, 88, 75, 25}, false},
                          {"btnCancel", {171, 88, 75, 25}, false}});
+    // Whichever font stands in for Tahoma, the captions are not cut off.
+    for (QRadioButton* rb : {dlg.rbBefore, dlg.rbAfter})
+        EXPECT_LE(rb->sizeHint().width(), rb->width()) << rb->objectName().toStdString();
     for (QPushButton* b : {dlg.btnOK, dlg.btnCancel}) {
         EXPECT_FALSE(b->isDefault());
         EXPECT_FALSE(b->autoDefault());
