@@ -13,6 +13,9 @@ using TDesktopOpener = std::function<bool(const QUrl&)>;
 // brings back the desktop's.
 void SetDesktopOpener(TDesktopOpener opener);
 bool OpenWithDesktop(const QUrl& url);
+// Whether the desktop names a program that opens documents of `mimeType`
+// (on Linux its MIME defaults; elsewhere the opener itself tells).
+bool DesktopHasProgramFor(const QString& mimeType);
 
 QString HelpOpenFailedText();
 // Opens the short reference through the desktop; false when it is missing

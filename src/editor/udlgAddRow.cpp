@@ -24,15 +24,8 @@ TdlgAddRow::TdlgAddRow(QWidget* parent)
     rbAfter->setObjectName(QStringLiteral("rbAfter"));
     rbAfter->setFont(bold);
     rbAfter->setGeometry(8, 60, 80, 17);
-    // Where Tahoma is missing the fallback runs wider: the captions shrink
-    // a little rather than being cut off.
-    for (QRadioButton* rb : {rbBefore, rbAfter}) {
-        QFont font = rb->font();
-        while (rb->sizeHint().width() > rb->width() && font.pointSizeF() > 6.0) {
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-            rb->setFont(font);
-        }
-    }
+    ShrinkFontToFit(rbBefore);
+    ShrinkFontToFit(rbAfter);
 
     jvRow = AddSpinBox(QStringLiteral("jvRow"), QStringLiteral("Zeile"), 1, {94, 47, 47, 21});
 

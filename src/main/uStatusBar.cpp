@@ -1,5 +1,6 @@
 #include "uStatusBar.h"
 
+#include "uFonts.h"
 #include "uZoom.h"
 
 #include <QAccessible>
@@ -192,8 +193,10 @@ void TStatusBar::paintEvent(QPaintEvent*) {
             painter.save();
             painter.setClipRect(box.adjusted(line, line, -line, -line));
             painter.setPen(pal.color(QPalette::WindowText));
+            const QString text = p.source ? p.source() : p.text;
+            painter.setFont(FontFitting(font(), text, textBox.width()));
             painter.drawText(textBox, int(p.alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
-                             p.source ? p.source() : p.text);
+                             text);
             painter.restore();
         }
     }

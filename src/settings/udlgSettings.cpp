@@ -26,13 +26,7 @@ TdlgSettings::TdlgSettings(QWidget* parent) : QDialog(parent) {
         box->setObjectName(QLatin1String(name));
         box->setAccessibleName(caption);
         box->setGeometry(8, top, 157, 17);
-        // Where Tahoma is missing the fallback runs wider: the caption
-        // shrinks a little rather than being cut off.
-        QFont font = box->font();
-        while (box->sizeHint().width() > box->width() && font.pointSizeF() > 6.0) {
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-            box->setFont(font);
-        }
+        ShrinkFontToFit(box);
         return box;
     };
     cbLinkedTLP = makeCheckBox("cbLinkedTLP", QStringLiteral("mit .tlp-Dateien verknüpfen"), 20);

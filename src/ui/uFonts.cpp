@@ -1,6 +1,8 @@
 #include "uFonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
+#include <QWidget>
 
 namespace {
 const QStringList& Fallbacks() {
@@ -34,4 +36,28 @@ QFont TahomaPixelFont(int pixelSize, bool bold) {
     QFont font = FontOf(QStringLiteral("Tahoma"), bold);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+QFont FontFitting(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    const bool pixels = font.pixelSize() > 0;
+    const qreal size = pixels ? font.pixelSize() : font.pointSizeF();
+    const qreal step = pixels ? 1.0 : 0.25;
+    for (qreal s = size; QFontMetrics(fitted).horizontalAdvance(text) > width;) {
+        s -= step;
+        if (s < size * 2 / 3) break;
+        if (pixels)
+            fitted.setPixelSize(int(s));
+        else
+            fitted.setPointSizeF(s);
+    }
+    return fitted;
+}
+
+void ShrinkFontToFit(QWidget* widget) {
+    QFont font = widget->font();
+    while (widget->sizeHint().width() > widget->width() && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        widget->setFont(font);
+    }
 }

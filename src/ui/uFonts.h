@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+
+class QWidget;
 
 // The fonts the windows are designed for, with the fallbacks a Linux
 // desktop has in their place (Nimbus Sans, DejaVu Sans).
@@ -11,3 +14,13 @@ QFont WindowFont(int pixelSize);
 QFont TahomaPointFont(int pointSize, bool bold = false);
 // Tahoma in pixels.
 QFont TahomaPixelFont(int pixelSize, bool bold = false);
+
+// Where Tahoma is missing the fallbacks run wider, and a caption laid out
+// for Tahoma would be cut off. These make the font a little smaller instead.
+
+// `font` made smaller step by step, down to two thirds of its size, until
+// `text` fits `width` pixels; unchanged when it fits already.
+QFont FontFitting(const QFont& font, const QString& text, int width);
+// The widget's font made smaller a quarter point at a time, down to 6 pt,
+// until its preferred width fits its width.
+void ShrinkFontToFit(QWidget* widget);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -254,4 +255,67 @@ TEST(ShortReference, GeneratorJoinsItsSourcesInOrderAndFailsCleanly) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
 }
+} // namespace
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+public:
+    void Set(const char* name, const QByteArray& value) {
+        fSaved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = fSaved.rbegin(); it != fSaved.rend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    QList<Saved> fSaved;
+};
+
+// On a desktop without a PDF program the opener would still start and
+// report success; the help command asks the desktop's MIME defaults first.
+TEST(HelpDocument, APdfNeedsAProgramThatTheDesktopNames) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+        GTEST_SKIP() << "xdg-mime is not installed";
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ScopedEnvironment env;
+    // A desktop of our own making, without the system's folders.
+    for (const char* var :
+         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+        env.Set(var, QByteArray());
+    env.Set("HOME", root.path().toUtf8());
+    env.Set("XDG_DATA_HOME", root.filePath("data").toUtf8());
+    env.Set("XDG_DATA_DIRS", root.filePath("system").toUtf8());
+    env.Set("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+    env.Set("XDG_CONFIG_DIRS", root.filePath("system-config").toUtf8());
+    EXPECT_FALSE(DesktopHasProgramFor(QStringLiteral("application/pdf")));
+
+    // A viewer that the desktop names as the default for PDF files.
+    QDir().mkpath(root.filePath("data/applications"));
+    QDir().mkpath(root.filePath("config"));
+    QFile entry(root.filePath("data/applications/viewer.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\n"
+                "MimeType=application/pdf;\n");
+    entry.close();
+    QFile list(root.filePath("config/mimeapps.list"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[Default Applications]\napplication/pdf=viewer.desktop\n");
+    list.close();
+    EXPECT_TRUE(DesktopHasProgramFor(QStringLiteral("application/pdf")));
+}
+
 } // namespace
