@@ -80,21 +80,14 @@ BENCHMARK(BM_WindowRunFullSpeed)
 // The same program on the engine alone, with a host that shows nothing:
 // what the window's run is measured against.
 void BM_EngineAloneFullSpeed(benchmark::State& state) {
-    class StopAtHost : public TSilentEngineHost {
-    public:
-        void ShowStepCount(qint64 steps) override {
-            if (steps >= 20'000'000) engine->Stop();
-        }
-        TEngine* engine = nullptr;
-    };
     ProgramTable table;
     table.SetRowCount(5);
     WriteRows(table, kIncJmpLoop);
     RegisterBank bank;
     bank.SetRegisterCount(8);
-    StopAtHost host;
+    TLimitedEngineHost host(20'000'000);
     TEngine engine(table, bank, host);
-    host.engine = &engine;
+    host.Attach(&engine);
     qint64 steps = 0;
     for (auto _ : state) {
         engine.Start();

@@ -13,17 +13,6 @@
 namespace {
 constexpr qint64 kLoopSteps = 20'000'000;
 
-// Shows nothing; stops the run after a given number of steps.
-class NullHost : public TSilentEngineHost {
-public:
-    void ShowStepCount(qint64 steps) override {
-        if (steps == stopAt) engine->Stop();
-    }
-
-    TEngine* engine = nullptr;
-    qint64 stopAt = -1;
-};
-
 // R3 := R1 * R2 by repeated addition; R4 restores R2 after each pass.
 const TBenchRows kMultiply = {
     {"isz", "1"},  {"jmp", "4"}, {"stp", ""},  {"dec", "1"}, {"isz", "2"}, {"jmp", "8"},
@@ -35,10 +24,10 @@ void BM_EngineIncJmp(benchmark::State& state) {
     Fill(table, kIncJmpLoop);
     RegisterBank bank;
     bank.SetRegisterCount(8);
-    NullHost host;
+    // Shows nothing and ends the endless loop at a fixed count.
+    TLimitedEngineHost host(kLoopSteps);
     TEngine engine(table, bank, host);
-    host.engine = &engine;
-    host.stopAt = kLoopSteps;
+    host.Attach(&engine);
     qint64 steps = 0;
     for (auto _ : state) {
         engine.Start();
@@ -56,9 +45,9 @@ void BM_EngineMultiply(benchmark::State& state) {
     bank.SetDataType(dtWord);
     bank.SetRegister(0, 200);
     bank.SetRegister(1, 200);
-    NullHost host;
+    TLimitedEngineHost host(0); // no limit: the program ends at "stp"
     TEngine engine(table, bank, host);
-    host.engine = &engine;
+    host.Attach(&engine);
     qint64 steps = 0;
     for (auto _ : state) {
         engine.Start();
