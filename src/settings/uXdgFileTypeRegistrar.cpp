@@ -2,6 +2,7 @@
 
 #include "uDesktopEntry.h"
 #include "uMimeAppsList.h"
+#include "uVersion.h"
 
 #include <algorithm>
 
@@ -259,7 +260,7 @@ bool TXdgFileTypeRegistrar::WriteUserEntry(const QString& mime, const QString& e
         QStringLiteral("[Desktop Entry]"),
         QStringLiteral("Type=Application"),
         QStringLiteral("Version=1.0"),
-        QStringLiteral("Name=Tolvar Computer XP"),
+        QStringLiteral("Name=") + EscapeDesktopValue(QStringLiteral(TOLVAR_PRODUCT_NAME)),
         QStringLiteral("Comment=Simulator einer einfachen Registermaschine"),
         QStringLiteral("Exec=") +
             EscapeDesktopValue(QuoteExecArgument(exePath) + QStringLiteral(" %f")),
