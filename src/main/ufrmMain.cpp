@@ -975,8 +975,11 @@ void TfrmMain::mnuBtnZoomResetClick() {
 }
 
 void TfrmMain::mnuBtnHelpClick() {
-    if (!OpenHelpDocument(QCoreApplication::applicationDirPath()))
-        ShowPlainMessage(this, HelpOpenFailedText());
+    // The desktop is asked without blocking the window; the message comes
+    // when it answers that nothing opened the document.
+    OpenHelpDocument(QCoreApplication::applicationDirPath(), this, [this](bool opened) {
+        if (!opened) ShowPlainMessage(this, HelpOpenFailedText());
+    });
 }
 
 void TfrmMain::mnuBtnUpdateClick() {

@@ -53,6 +53,11 @@ for f in bin/tolvar bin/tolvar-cli; do
   [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
 
+# Each file type has a document icon of its own.
+mimeicons=$share/icons/hicolor/scalable/mimetypes
+cmp -s "$mimeicons/application-x-tolvar-program.svg" "$mimeicons/application-x-tolvar-tlc.svg" &&
+  fail ".tlp and .tlc files share one document icon"
+
 # Every PNG is a PNG of its folder's size (width and height from its header).
 for s in $sizes; do
   for png in "$share"/icons/hicolor/${s}x${s}/*/*.png; do

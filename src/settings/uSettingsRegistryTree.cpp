@@ -1,4 +1,4 @@
-#include "uRegistryFileTypeStore.h"
+#include "uSettingsRegistryTree.h"
 
 #ifdef Q_OS_WIN
 #include <shlobj.h>
@@ -19,10 +19,10 @@ QString ToSettingsPath(const QString& path) {
 const QString kDefault = QStringLiteral("Default");
 } // namespace
 
-TRegistryFileTypeStore::TRegistryFileTypeStore(std::unique_ptr<QSettings> settings)
+TSettingsRegistryTree::TSettingsRegistryTree(std::unique_ptr<QSettings> settings)
     : fSettings(std::move(settings)) {}
 
-bool TRegistryFileTypeStore::KeyExists(const QString& path) {
+bool TSettingsRegistryTree::KeyExists(const QString& path) {
     const QString key = ToSettingsPath(path);
     if (key.isEmpty()) return false;
     const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
@@ -36,7 +36,7 @@ bool TRegistryFileTypeStore::KeyExists(const QString& path) {
     return children.contains(leaf, Qt::CaseInsensitive);
 }
 
-bool TRegistryFileTypeStore::CreateKey(const QString& path) {
+bool TSettingsRegistryTree::CreateKey(const QString& path) {
     fCurrent = ToSettingsPath(path);
     if (fCurrent.isEmpty() || !fSettings->isWritable()) {
         fCurrent.clear();
@@ -45,52 +45,52 @@ bool TRegistryFileTypeStore::CreateKey(const QString& path) {
     return true;
 }
 
-bool TRegistryFileTypeStore::CreateSubKey(const QString& name) {
+bool TSettingsRegistryTree::CreateSubKey(const QString& name) {
     if (fCurrent.isEmpty()) return false;
     const QString sub = ToSettingsPath(name);
     if (sub.isEmpty()) return false;
     return CreateKey(fCurrent + QLatin1Char('/') + sub);
 }
 
-bool TRegistryFileTypeStore::OpenKey(const QString& path) {
+bool TSettingsRegistryTree::OpenKey(const QString& path) {
     fCurrent.clear();
     if (!KeyExists(path)) return false;
     fCurrent = ToSettingsPath(path);
     return true;
 }
 
-bool TRegistryFileTypeStore::WriteDefault(const QString& value) {
+bool TSettingsRegistryTree::WriteDefault(const QString& value) {
     if (fCurrent.isEmpty()) return false;
     fSettings->setValue(fCurrent + QLatin1Char('/') + kDefault, value);
     fSettings->sync();
     return fSettings->status() == QSettings::NoError;
 }
 
-QString TRegistryFileTypeStore::ReadDefault() {
+QString TSettingsRegistryTree::ReadDefault() {
     if (fCurrent.isEmpty()) return {};
     return fSettings->value(fCurrent + QLatin1Char('/') + kDefault).toString();
 }
 
-bool TRegistryFileTypeStore::DeleteKeyTree(const QString& path) {
+bool TSettingsRegistryTree::DeleteKeyTree(const QString& path) {
     if (!KeyExists(path)) return false;
     fSettings->remove(ToSettingsPath(path));
     fSettings->sync();
     return fSettings->status() == QSettings::NoError && !KeyExists(path);
 }
 
-void TRegistryFileTypeStore::CloseKey() {
+void TSettingsRegistryTree::CloseKey() {
     fCurrent.clear();
 }
 
-void TRegistryFileTypeStore::AnnounceChange() {
+void TSettingsRegistryTree::AnnounceChange() {
 #ifdef Q_OS_WIN
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 #endif
 }
 
 #ifdef Q_OS_WIN
-std::unique_ptr<IFileTypeStore> CreateWindowsRegistryStore() {
-    return std::make_unique<TRegistryFileTypeStore>(
+std::unique_ptr<IRegistryTree> CreateWindowsRegistryTree() {
+    return std::make_unique<TSettingsRegistryTree>(
         std::make_unique<QSettings>(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat));
 }
 #endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uFileTypeStore.h"
+#include "uRegistryTree.h"
 
 #include <QSettings>
 #include <memory>
@@ -9,9 +9,9 @@
 // native format on HKEY_CLASSES_ROOT, where the key "Default" names a key's
 // unnamed value; any other QSettings (an INI file in the tests) holds the
 // same tree. Keys come into being when their value is written.
-class TRegistryFileTypeStore : public IFileTypeStore {
+class TSettingsRegistryTree : public IRegistryTree {
 public:
-    explicit TRegistryFileTypeStore(std::unique_ptr<QSettings> settings);
+    explicit TSettingsRegistryTree(std::unique_ptr<QSettings> settings);
 
     bool KeyExists(const QString& path) override;
     bool CreateKey(const QString& path) override;
@@ -30,5 +30,5 @@ private:
 
 // The registry under HKEY_CLASSES_ROOT (Windows only).
 #ifdef Q_OS_WIN
-std::unique_ptr<IFileTypeStore> CreateWindowsRegistryStore();
+std::unique_ptr<IRegistryTree> CreateWindowsRegistryTree();
 #endif

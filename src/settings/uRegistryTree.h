@@ -2,13 +2,14 @@
 
 #include <QString>
 
-// The operating system's file-type store, seen as the registry tree under
-// HKEY_CLASSES_ROOT: exactly the operations the registration routines need.
-// Key paths use backslashes and are given from the root unless a method
-// says otherwise. One key at a time is open; writing and reading act on it.
-class IFileTypeStore {
+// The Windows file-type store, seen as the registry tree under
+// HKEY_CLASSES_ROOT: exactly the operations the registry registration
+// needs. Key paths use backslashes and are given from the root unless a
+// method says otherwise. One key at a time is open; writing and reading act
+// on it.
+class IRegistryTree {
 public:
-    virtual ~IFileTypeStore() = default;
+    virtual ~IRegistryTree() = default;
 
     // Whether the key opens with read access.
     virtual bool KeyExists(const QString& path) = 0;
@@ -25,6 +26,6 @@ public:
     // Deletes the key with all its subkeys, depth first.
     virtual bool DeleteKeyTree(const QString& path) = 0;
     virtual void CloseKey() = 0;
-    // Tells the desktop that file associations have changed.
+    // Tells the shell that file associations have changed.
     virtual void AnnounceChange() = 0;
 };
