@@ -443,7 +443,7 @@ void CheckReportPath(const TTestOptions& o) {
     QStringList inputs = o.programs;
     inputs.prepend(o.cases);
     for (const QString& input : inputs)
-        if (SameFile(o.junit, input))
+        if (!input.isEmpty() && SameFile(o.junit, input))
             throw TTestStopped{QStringLiteral("Der JUnit-Bericht \"%1\" würde die Eingabedatei "
                                               "\"%2\" überschreiben; es wurde nichts geprüft und "
                                               "nichts geschrieben. Bitte einen Namen wie "
@@ -654,6 +654,27 @@ void WriteCounts(QXmlStreamWriter& xml, int tests, int failures, int errors) {
     xml.writeAttribute("errors", QString::number(errors));
 }
 
+// Starts a report on `bytes`: the document and its <testsuites> element,
+// named by the case file.
+void StartReport(QXmlStreamWriter& xml, const TTestOptions& o, int tests, int failures,
+                 int errors) {
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement("testsuites");
+    xml.writeAttribute("name", DisplayFileName(o.cases));
+    WriteCounts(xml, tests, failures, errors);
+}
+
+// <failure> or <error> with its message and text.
+void WriteProblem(QXmlStreamWriter& xml, const char* element, const QString& message,
+                  const QString& text) {
+    xml.writeStartElement(element);
+    xml.writeAttribute("message", message);
+    xml.writeCharacters(text);
+    xml.writeEndElement();
+}
+
 // The JUnit report: the totals and the per-case summary as properties, one
 // test suite per program and one test case per case; every case of a
 // program that could not be read is an error. No times or dates, so the
@@ -662,12 +683,7 @@ QByteArray JUnitReport(const TTestOptions& o, const TTestCaseFile& cases,
                        const std::vector<TProgramCheck>& checks, const TTotals& t) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(2);
-    xml.writeStartDocument();
-    xml.writeStartElement("testsuites");
-    xml.writeAttribute("name", DisplayFileName(o.cases));
-    WriteCounts(xml, t.cases, t.casesFailed, t.casesNotRun);
+    StartReport(xml, o, t.cases, t.casesFailed, t.casesNotRun);
     xml.writeStartElement("properties");
     const QStringList totals = TotalsText(cases, t);
     for (const QString& line : totals) {
@@ -693,18 +709,13 @@ QByteArray JUnitReport(const TTestOptions& o, const TTestCaseFile& cases,
             xml.writeAttribute("classname", className);
             xml.writeAttribute("name", CaseName(testCase, i));
             if (unreadable) {
-                xml.writeStartElement("error");
-                xml.writeAttribute("message", check.error);
-                xml.writeCharacters(check.error);
-                xml.writeEndElement();
+                WriteProblem(xml, "error", check.error, check.error);
             } else if (!check.results[i].passed) {
                 const QString failure = FailureText(cases, testCase, check.results[i]);
-                xml.writeStartElement("failure");
-                xml.writeAttribute("message", failure);
-                xml.writeCharacters(
+                WriteProblem(
+                    xml, "failure", failure,
                     QStringLiteral("%1 => %2\n%3")
                         .arg(RegisterValuesText(testCase.inputs), ExpectedText(testCase), failure));
-                xml.writeEndElement();
             }
             xml.writeEndElement();
         }
@@ -720,22 +731,15 @@ QByteArray JUnitReport(const TTestOptions& o, const TTestCaseFile& cases,
 QByteArray JUnitErrorReport(const TTestOptions& o, const TTestStopped& stopped) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(2);
-    xml.writeStartDocument();
-    xml.writeStartElement("testsuites");
-    xml.writeAttribute("name", DisplayFileName(o.cases));
-    WriteCounts(xml, 1, 0, 1);
+    StartReport(xml, o, 1, 0, 1);
     xml.writeStartElement("testsuite");
     xml.writeAttribute("name", DisplayFileName(o.cases));
     WriteCounts(xml, 1, 0, 1);
     xml.writeStartElement("testcase");
     xml.writeAttribute("classname", JUnitClassName(o.cases));
     xml.writeAttribute("name", QStringLiteral("Testfalldatei"));
-    xml.writeStartElement("error");
-    xml.writeAttribute("message", stopped.message);
-    xml.writeCharacters(stopped.lines.isEmpty() ? stopped.message : stopped.lines.join(u'\n'));
-    xml.writeEndElement();
+    WriteProblem(xml, "error", stopped.message,
+                 stopped.lines.isEmpty() ? stopped.message : stopped.lines.join(u'\n'));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
@@ -774,13 +778,15 @@ int Test(const QStringList& args, QTextStream& out, QTextStream& err) {
     const TTestOptions o = ParseTest(args);
     TTestCaseFile cases;
     try {
+        // The report path first: even the report of a usage error must not
+        // replace an input.
+        CheckReportPath(o);
         if (o.cases.isEmpty() || o.programs.isEmpty())
             throw TTestStopped{QStringLiteral("test braucht eine Testfalldatei und mindestens ein "
                                               "Programm: test FAELLE.tlt PROGRAMM..."),
                                {},
                                true,
                                !o.cases.isEmpty()};
-        CheckReportPath(o);
         try {
             cases = ReadTestCaseFile(o.cases);
         } catch (const TTestCaseError& e) {
