@@ -61,16 +61,21 @@ echo "(compare: build/bench/bench/engine_bench, steps per second of the bare eng
 # the 16 MiB limit full of bad lines, one of empty lines, one of one long
 # line, one of good cases, and a 100 MB one that is refused unread.
 mib=$((16 * 1024 * 1024 - 1))
-yes 'R1=6 R2 => R3=42' | head -c $mib >"$work/bad.tlt"
-yes '' | head -c $mib >"$work/empty.tlt"
-{ printf 'R1=1 => '; yes 'R2=1' | tr '\n' ' ' | head -c $((mib - 20)); } >"$work/longline.tlt"
-{ for i in $(seq 1 9999); do printf 'R1=%d R2=2 => R3=%d\n' $((i % 50)) $((i % 50 * 2)); done; } >"$work/many.tlt"
-yes 'R1=6 R2 => R3=42' | head -c $((100 * 1024 * 1024)) >"$work/huge.tlt"
+fill() { # LINE BYTES: LINE repeated up to BYTES (yes ends by SIGPIPE, which is fine)
+  set +o pipefail
+  yes "$1" | head -c "$2"
+  set -o pipefail
+}
+fill 'R1=6 R2 => R3=42' $mib >"$work/bad.tlt"
+fill '' $mib >"$work/empty.tlt"
+{ printf 'R1=1 => '; fill 'R2=1,' $((mib - 20)) | tr '\n' ' '; } >"$work/longline.tlt"
+for i in $(seq 1 9999); do printf 'R1=%d R2=2 => R3=%d\n' $((i % 50)) $((i % 50 * 2)); done >"$work/many.tlt"
+fill 'R1=6 R2 => R3=42' $((100 * 1024 * 1024)) >"$work/huge.tlt"
 echo "== peak memory of tolvar-cli test (target: under 200 MB each)"
 for f in bad empty longline many huge; do
   size=$(stat -c %s "$work/$f.tlt")
   /usr/bin/time -f "%M" -o "$work/mem" "$cli" test "$work/$f.tlt" "${programs[@]:0:3}" \
     >"$work/out" 2>"$work/err" || true
   printf '%-9s %9d bytes: peak %6.1f MB, %d bytes printed\n' "$f" "$size" \
-    "$(awk '{ print $1 / 1024 }' "$work/mem")" "$(cat "$work/out" "$work/err" | wc -c)"
+    "$(awk 'END { print $1 / 1024 }' "$work/mem")" "$(cat "$work/out" "$work/err" | wc -c)"
 done
