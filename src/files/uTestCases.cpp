@@ -4,21 +4,9 @@
 #include "uTextFile.h"
 #include "uUtils.h"
 
-#include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace {
-
-struct TTypeName {
-    const char* name;
-    TDataType type;
-    qint32 lowest, highest;
-};
-constexpr TTypeName kTypeNames[] = {{"byte", dtByte, 0, 255},
-                                    {"shortint", dtShortInt, -128, 127},
-                                    {"word", dtWord, 0, 65535},
-                                    {"smallint", dtSmallInt, -32768, 32767}};
 
 const QString kExample = QStringLiteral("R1=6 R2=7 => R3=42");
 
@@ -201,14 +189,12 @@ private:
         qint32 number = 0;
         switch (which) {
         case 0:
-            for (const TTypeName& t : kTypeNames)
-                if (value.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) {
-                    fFile.type = t.type;
-                    return;
-                }
-            Error(QStringLiteral("unbekannter Registertyp \"%1\" (erlaubt: byte, shortint, word, "
-                                 "smallint).")
-                      .arg(Quote(value)));
+            if (const auto type = DataTypeFromKey(value)) {
+                fFile.type = *type;
+                return;
+            }
+            Error(QStringLiteral("unbekannter Registertyp \"%1\" (erlaubt: %2).")
+                      .arg(Quote(value), DataTypeKeyList()));
             return;
         case 1:
             if (TryStrToInt(value, number) && number >= 1 && number <= RegisterBank::MaxRegisters)
@@ -320,16 +306,14 @@ private:
                 }
             const qint32 reduced = ReduceToType(value, fFile.type);
             if (reduced != value) {
-                const TTypeName& t =
-                    *std::find_if(std::begin(kTypeNames), std::end(kTypeNames),
-                                  [this](const TTypeName& n) { return n.type == fFile.type; });
+                const TDataTypeInfo& t = DataTypeInfo(fFile.type);
                 Warn(QStringLiteral("R%1=%2 liegt außerhalb des Registertyps %3 (%4 bis %5) und "
                                     "wird als %6 gelesen.")
                          .arg(reg)
                          .arg(value)
-                         .arg(QString::fromLatin1(t.name))
-                         .arg(t.lowest)
-                         .arg(t.highest)
+                         .arg(QString::fromLatin1(t.key))
+                         .arg(t.min)
+                         .arg(t.max)
                          .arg(reduced));
             }
             values.push_back({reg, reduced});
@@ -361,9 +345,7 @@ TTestCaseFile ReadTestCaseFile(const QString& fileName) {
 }
 
 QString TestTypeName(TDataType type) {
-    for (const TTypeName& t : kTypeNames)
-        if (t.type == type) return QString::fromLatin1(t.name);
-    return QString();
+    return DataTypeKey(type);
 }
 
 QString RegisterValuesText(const std::vector<TRegisterValue>& values) {
