@@ -145,6 +145,14 @@ TdlgTestCases::TdlgTestCases(const ProgramTable& program, QWidget* parent)
     mmErrors->hide();
     layout->addWidget(mmErrors, 1);
 
+    mmWarnings = new QPlainTextEdit(this);
+    mmWarnings->setObjectName(QStringLiteral("mmWarnings"));
+    mmWarnings->setAccessibleName(QStringLiteral("Warnungen zur Testfalldatei"));
+    mmWarnings->setReadOnly(true);
+    mmWarnings->setMaximumHeight(90);
+    mmWarnings->hide();
+    layout->addWidget(mmWarnings);
+
     fModel = new TTestCaseModel(this);
     sgCases = new QTableView(this);
     sgCases->setObjectName(QStringLiteral("sgCases"));
@@ -252,6 +260,7 @@ void TdlgTestCases::CheckFile(const QString& fileName) {
     fState = state;
 
     mmErrors->hide();
+    mmWarnings->hide();
     sgCases->show();
     lblSummary->setText(QStringLiteral("Prüfe..."));
     pbProgress->setRange(0, 0);
@@ -336,6 +345,11 @@ void TdlgTestCases::WorkerFinished() {
                     .arg(s.file.registers)
                     .arg(FormatStepCount(s.file.maxSteps));
         lblSummary->setText(text);
+        if (!s.file.warnings.isEmpty()) {
+            mmWarnings->setPlainText(QStringLiteral("Warnung: ") +
+                                     s.file.warnings.join(QStringLiteral("\nWarnung: ")));
+            mmWarnings->show();
+        }
         fModel->Show(&s.file, &s.results);
         // The first failed case is where the student wants to look.
         for (size_t i = 0; i < s.results.size(); ++i)

@@ -180,6 +180,45 @@ TEST_F(TestCasesWindowTest, BadFileShowsEveryErrorAndRunsNothing) {
     EXPECT_FALSE(dlg->btnTakeOver->isEnabled());
 }
 
+TEST_F(TestCasesWindowTest, ManyBadLinesShowFiftyMessagesAndTheCountOfTheRest) {
+    SetMultiply();
+    QByteArray text;
+    for (int i = 0; i < 200; ++i)
+        text += "R1=2 R2 => R3=6\n";
+    prompts.testCaseChoice = WriteCases(text);
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    const QStringList lines = dlg->mmErrors->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 51);
+    EXPECT_EQ(lines.first(), "Zeile 1: erwartet wird Register=Wert wie R1=6, gefunden \"R2\".");
+    EXPECT_EQ(lines.last(), "... und 150 weitere fehlerhafte Zeilen");
+}
+
+TEST_F(TestCasesWindowTest, ValueBeyondTheTypeIsCheckedReducedAndWarnedAbout) {
+    SetMultiply();
+    prompts.testCaseChoice = WriteCases("R1=300 R2=2 => R3=88\n");
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    auto* warnings = dlg->findChild<QPlainTextEdit*>(QStringLiteral("mmWarnings"));
+    ASSERT_TRUE(warnings);
+    EXPECT_TRUE(warnings->isVisible());
+    EXPECT_FALSE(warnings->accessibleName().isEmpty());
+    EXPECT_EQ(warnings->toPlainText(),
+              "Warnung: Zeile 1: R1=300 liegt außerhalb des Registertyps byte (0 bis 255) und "
+              "wird als 44 gelesen.");
+    // The case is still checked, with the reduced value.
+    ASSERT_EQ(dlg->sgCases->model()->rowCount(), 1);
+    EXPECT_TRUE(dlg->sgCases->isVisible());
+    EXPECT_EQ(Cell(dlg, 0, 1), "R1=44 R2=2");
+    EXPECT_EQ(Cell(dlg, 0, 5), "✓");
+
+    // A file without such values shows no warning any more.
+    dlg->CheckFile(WriteCases("R1=3 R2=2 => R3=6\n"));
+    for (int i = 0; i < 500 && dlg->Checking(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(warnings->isVisible());
+}
+
 TEST_F(TestCasesWindowTest, CancelStopsAnEndlessCheckAtOnce) {
     ProgramTable& table = frm->Table();
     table.SetCell(ProgramTable::ColCmd, 1, QStringLiteral("inc"));
