@@ -37,7 +37,8 @@ TPrintError Unreachable(const QString& printer) {
 }
 
 // The queue's state as the server tells it now; throws when the server has
-// no such queue or cannot be reached.
+// no such queue or cannot be reached. A printer found on the network, whose
+// queue the server makes for its first job, has no queue yet: Discovered().
 class TDest {
 public:
     explicit TDest(const QString& printer) {
@@ -64,17 +65,23 @@ public:
         }
         ippDelete(response);
         if (answer.Ok()) return;
-        if (answer.status == IPP_STATUS_ERROR_NOT_FOUND)
+        if (answer.status != IPP_STATUS_ERROR_NOT_FOUND) throw Unreachable(printer);
+        cups_dest_t* found =
+            cupsGetNamedDest(CUPS_HTTP_DEFAULT, QueueName(printer).constData(), nullptr);
+        fDiscovered = found != nullptr;
+        cupsFreeDests(found ? 1 : 0, found);
+        if (!fDiscovered)
             throw TPrintError(QStringLiteral("Den Drucker \"%1\" gibt es nicht").arg(printer));
-        throw Unreachable(printer);
     }
 
     // Unless the server says otherwise, the queue takes jobs and runs.
     bool Accepting() const { return fAccepting; }
     bool Stopped() const { return fStopped; }
     const QString& Message() const { return fMessage; }
+    bool Discovered() const { return fDiscovered; }
 
 private:
+    bool fDiscovered = false;
     bool fAccepting = true;
     bool fStopped = false;
     QString fMessage;
@@ -86,7 +93,11 @@ public:
     explicit TJobs(const QString& printer) {
         fCount = cupsGetJobs2(CUPS_HTTP_DEFAULT, &fJobs, QueueName(printer).constData(), 1,
                               CUPS_WHICHJOBS_ALL);
-        if (fCount < 0) throw Unreachable(printer);
+        if (fCount >= 0) return;
+        // No queue (yet) holds no jobs; a server that does not answer is
+        // another matter.
+        if (cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) throw Unreachable(printer);
+        fCount = 0;
     }
     ~TJobs() { cupsFreeJobs(std::max(0, fCount), fJobs); }
     TJobs(const TJobs&) = delete;
@@ -125,6 +136,8 @@ TQueueMark QueueBeforeJob(const QString& printer) {
             throw TPrintError(
                 QStringLiteral("Der Drucker \"%1\" nimmt keine Druckaufträge an").arg(printer) +
                 Cause(dest.Message()));
+        // A queue made for this job holds no earlier one.
+        if (dest.Discovered()) return TQueueMark{};
     }
     return TQueueMark{TJobs(printer).Newest()};
 }
