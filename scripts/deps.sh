@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   poppler-utils php-cli php-soap
+  libcups2-dev cups-daemon cups-client
   xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl appstream
   dpkg-dev
 )
