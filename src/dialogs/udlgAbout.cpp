@@ -1,7 +1,10 @@
 #include "udlgAbout.h"
 
+#include "uDialogZoom.h"
 #include "uFonts.h"
 #include "uScrollingText.h"
+#include "uWindowPlace.h"
+#include "uZoom.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -114,6 +117,10 @@ TdlgAbout::TdlgAbout(const QString& webAddress, QWidget* parent) : QDialog(paren
                        "QPushButton:hover { color: white; }"));
     connect(btnClose, &QPushButton::clicked, this, &TdlgAbout::btnCloseClick);
 
+    new TCentreOnShow(this, CentreOfWindow(parent));
+    // The artwork is drawn afresh at the zoom, never stretched.
+    connect(TDialogZoom::Of(this), &TDialogZoom::Applied, this,
+            [this] { imgAboutBG->setPixmap(Artwork(Zoomed(QSize(ClientWidth, ClientHeight)))); });
     FormCreate(webAddress);
 }
 

@@ -1,5 +1,7 @@
 #include "uMessageBox.h"
 
+#include "uWindowPlace.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -16,6 +18,8 @@ void Show(QWidget* parent, TMessageKind kind, const QString& text) {
     }
     QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     message.caption, message.text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("dlgMessage"));
+    new TCentreOnShow(&box, CentreOfWindow(parent));
     box.exec();
 }
 } // namespace

@@ -17,6 +17,7 @@
 #include "uStatusBar.h"
 #include "uUtils.h"
 #include "uVersion.h"
+#include "uWindowPlace.h"
 #include "uZoom.h"
 #include "uZoomStyle.h"
 #include "udlgAbout.h"
@@ -783,6 +784,8 @@ void TfrmMain::mnuBtnTestCasesClick() {
         connect(dlgTestCases, &TdlgTestCases::TakeOverCase, this,
                 [this](TDataType type, int registers, const QList<qint32>& values) {
                     RunCommand([&] { TakeOverTestCase(type, registers, values); });
+                    // The registers that took the case over come into view.
+                    StepAsideFor(dlgTestCases, this);
                 });
     }
     dlgTestCases->Execute();
