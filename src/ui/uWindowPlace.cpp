@@ -53,17 +53,29 @@ QMargins FrameMarginsOf(const QWidget* window, const QWidget* owner) {
 TCentreOnShow::TCentreOnShow(QWidget* window, TCentre centre)
     : QObject(window), fWindow(window), fCentre(std::move(centre)) {
     window->installEventFilter(this);
+    // The window manager tells the frame some moments after the showing,
+    // not always with an event: look a few times.
+    fSettleTimer.setInterval(SettleCheckMs);
+    connect(&fSettleTimer, &QTimer::timeout, this, [this] {
+        if (--fSettleChecks <= 0) fSettleTimer.stop();
+        Settle();
+    });
 }
 
-void TCentreOnShow::Centre() {
+std::optional<QPoint> TCentreOnShow::FrameTopLeft(const QMargins& margins) const {
     const std::optional<QPoint> centre = fCentre();
-    if (!centre) return;
-    fMargins = FrameMarginsOf(fWindow, fWindow->parentWidget());
+    if (!centre) return std::nullopt;
     QScreen* screen = QGuiApplication::screenAt(*centre);
     if (!screen) screen = fWindow->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
+    return CentredFrameTopLeft(*centre, fWindow->size(), margins, available);
+}
+
+void TCentreOnShow::Centre() {
     // move() places the frame's top-left corner, also before the frame is known.
-    fWindow->move(CentredFrameTopLeft(*centre, fWindow->size(), fMargins, available));
+    if (const std::optional<QPoint> topLeft =
+            FrameTopLeft(FrameMarginsOf(fWindow, fWindow->parentWidget())))
+        fWindow->move(*topLeft);
 }
 
 bool TCentreOnShow::eventFilter(QObject* watched, QEvent* event) {
@@ -72,26 +84,55 @@ bool TCentreOnShow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
         if (!event->spontaneous()) {
             fShown = true;
+            fSettling = MaxCorrections;
+            fSettleChecks = MaxSettleChecks;
             Centre();
+            fSettleTimer.start();
         }
         break;
     case QEvent::Hide:
-        if (!event->spontaneous()) fShown = false;
+        if (!event->spontaneous()) {
+            fShown = false;
+            fSettleTimer.stop();
+        }
         break;
     case QEvent::Resize:
         if (fShown) Centre();
         break;
     case QEvent::Move:
-        // The window system placed the window and now knows its real frame.
-        if (fShown && event->spontaneous()) {
-            const QMargins real = KnownMargins(fWindow);
-            if (!real.isNull() && real != fMargins) Centre();
-        }
+    case QEvent::WindowActivate:
+        // Until the window manager has framed the window, the frame was a
+        // guess and the window system may have placed the client area
+        // where the frame was meant to go: once the real frame is known,
+        // the window is centred again.
+        if (fShown && fSettling > 0) Settle();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        fSettling = 0; // the user has taken over
+        fSettleTimer.stop();
         break;
     default:
         break;
     }
     return false;
+}
+
+void TCentreOnShow::Settle() {
+    if (!fShown || fSettling <= 0) {
+        fSettleTimer.stop();
+        return;
+    }
+    const QMargins real = KnownMargins(fWindow);
+    if (real.isNull()) return;
+    const std::optional<QPoint> topLeft = FrameTopLeft(real);
+    if (!topLeft || fWindow->frameGeometry().topLeft() == *topLeft) {
+        fSettling = 0;
+        fSettleTimer.stop();
+        return;
+    }
+    --fSettling;
+    fWindow->move(*topLeft);
 }
 
 TCentreOnShow::TCentre CentreOfWindow(const QWidget* widget) {

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -53,10 +54,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int MaxCorrections = 3;
+    static constexpr int MaxSettleChecks = 20;
+    static constexpr int SettleCheckMs = 50;
+    // Where the frame's top-left corner goes with the frame `margins`.
+    std::optional<QPoint> FrameTopLeft(const QMargins& margins) const;
+    void Settle();
+
     QWidget* fWindow;
     TCentre fCentre;
-    QMargins fMargins; // the frame that the last placing assumed
     bool fShown = false;
+    int fSettling = 0; // corrections left until the frame is where it belongs
+    int fSettleChecks = 0;
+    QTimer fSettleTimer;
 };
 
 // The centre of `widget`'s window frame, as a TCentreOnShow centre.
