@@ -1,5 +1,6 @@
 #include "uMessageBox.h"
 
+#include "uVersion.h"
 #include "uWindowPlace.h"
 
 #include <QMessageBox>
@@ -25,7 +26,7 @@ void Show(QWidget* parent, TMessageKind kind, const QString& text) {
 } // namespace
 
 QString AppTitle() {
-    return QStringLiteral("Tolvar Computer XP");
+    return QStringLiteral(TOLVAR_PRODUCT_NAME);
 }
 
 void SetMessageHook(TMessageHook hook) {
