@@ -1,5 +1,6 @@
 #include "udlgTestCases.h"
 
+#include "uAnnounce.h"
 #include "uFonts.h"
 #include "uTextFile.h"
 #include "uUtils.h"
@@ -250,7 +251,7 @@ bool TdlgTestCases::Execute() {
 void TdlgTestCases::CheckFile(const QString& fileName) {
     CancelCheck();
     fFileName = fileName;
-    lblFile->setText(QStringLiteral("Datei: ") + QDir::toNativeSeparators(fileName));
+    SetAnnouncedText(lblFile, QStringLiteral("Datei: ") + QDir::toNativeSeparators(fileName));
     lblFile->setToolTip(fileName);
 
     fModel->Show(nullptr, nullptr);
@@ -262,7 +263,7 @@ void TdlgTestCases::CheckFile(const QString& fileName) {
     mmErrors->hide();
     mmWarnings->hide();
     sgCases->show();
-    lblSummary->setText(QStringLiteral("Prüfe..."));
+    SetAnnouncedText(lblSummary, QStringLiteral("Prüfe..."));
     pbProgress->setRange(0, 0);
     pbProgress->setValue(0);
 
@@ -319,10 +320,10 @@ void TdlgTestCases::WorkerFinished() {
     pbProgress->setRange(0, 1);
     pbProgress->setValue(s.fileError.isEmpty() && s.errors.isEmpty() ? 1 : 0);
     if (!s.fileError.isEmpty()) {
-        lblSummary->setText(s.fileError);
+        SetAnnouncedText(lblSummary, s.fileError);
     } else if (!s.errors.isEmpty()) {
-        lblSummary->setText(
-            QStringLiteral("Die Testfalldatei hat Fehler; es wurde nichts geprüft."));
+        SetAnnouncedText(lblSummary,
+                         QStringLiteral("Die Testfalldatei hat Fehler; es wurde nichts geprüft."));
         mmErrors->setPlainText(s.errors.join(u'\n'));
         mmErrors->show();
         sgCases->hide();
@@ -344,7 +345,7 @@ void TdlgTestCases::WorkerFinished() {
                     .arg(TestTypeName(s.file.type))
                     .arg(s.file.registers)
                     .arg(FormatStepCount(s.file.maxSteps));
-        lblSummary->setText(text);
+        SetAnnouncedText(lblSummary, text);
         if (!s.file.warnings.isEmpty()) {
             mmWarnings->setPlainText(QStringLiteral("Warnung: ") +
                                      s.file.warnings.join(QStringLiteral("\nWarnung: ")));

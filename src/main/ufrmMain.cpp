@@ -18,6 +18,7 @@
 #include "uUserError.h"
 #include "uUtils.h"
 #include "uVersion.h"
+#include "uWindowPlace.h"
 #include "uZoom.h"
 #include "uZoomStyle.h"
 #include "udlgAbout.h"
@@ -787,6 +788,8 @@ void TfrmMain::mnuBtnTestCasesClick() {
         connect(dlgTestCases, &TdlgTestCases::TakeOverCase, this,
                 [this](TDataType type, int registers, const QList<qint32>& values) {
                     RunCommand([&] { TakeOverTestCase(type, registers, values); });
+                    // The registers that took the case over come into view.
+                    StepAsideFor(dlgTestCases, this);
                 });
     }
     dlgTestCases->Execute();

@@ -1,11 +1,14 @@
 #include "WindowFixture.h"
 #include "uFrameRegister.h"
 #include "uStatusBar.h"
+#include "uZoom.h"
 #include "udlgTestCases.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -29,6 +32,10 @@ protected:
     void SetUp() override {
         TWindowTest::SetUp();
         ASSERT_TRUE(fDir.isValid());
+    }
+    void TearDown() override {
+        TWindowTest::TearDown();
+        Zoom().Reset();
     }
 
     void SetMultiply() {
@@ -148,6 +155,56 @@ TEST_F(TestCasesWindowTest, ChecksTwoCasesAndTakesOverTheFailedOne) {
     EXPECT_EQ(frm->RegisterPanel(0)->Value(), 300);
     EXPECT_EQ(frm->RegisterPanel(1)->Value(), 3);
     EXPECT_EQ(frm->RegisterPanel(2)->Value(), 0);
+}
+
+// After a case is taken over the main window is the active one, so the
+// registers that now hold the case are in view and take the keys.
+TEST_F(TestCasesWindowTest, TakingACaseOverBringsTheMainWindowBack) {
+    SetMultiply();
+    prompts.testCaseChoice = WriteCases("R1=2 R2=3 => R3=6\n");
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    dlg->sgCases->selectRow(0);
+    QTest::mouseClick(dlg->btnTakeOver, Qt::LeftButton);
+    EXPECT_EQ(frm->RegisterPanel(1)->Value(), 3);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    EXPECT_EQ(QApplication::activeWindow(), frm.get());
+    EXPECT_TRUE(dlg->isVisible()) << "the results stay open";
+}
+
+// At 300 % the results show their text three times as large, rows and
+// columns grown with it.
+TEST_F(TestCasesWindowTest, TheWindowFollowsTheZoom) {
+    SetMultiply();
+    prompts.testCaseChoice = WriteCases("R1=2 R2=3 => R3=6\n");
+    Zoom().SetPercent(300);
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    EXPECT_DOUBLE_EQ(dlg->font().pointSizeF(), 24.0);
+    EXPECT_DOUBLE_EQ(dlg->sgCases->font().pointSizeF(), 24.0);
+    EXPECT_EQ(dlg->sgCases->verticalHeader()->defaultSectionSize(), 60);
+    EXPECT_EQ(dlg->sgCases->columnWidth(0), 270);
+    Zoom().Reset();
+    EXPECT_DOUBLE_EQ(dlg->font().pointSizeF(), 8.0);
+    EXPECT_EQ(dlg->sgCases->columnWidth(0), 90);
+}
+
+// The file and summary labels are read by their texts, which change with
+// every check; no fixed name hides them.
+TEST_F(TestCasesWindowTest, ResultLabelsAreReadByTheirTexts) {
+    SetMultiply();
+    prompts.testCaseChoice = WriteCases("R1=2 R2=3 => R3=6\n");
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    for (QLabel* label : {dlg->lblFile, dlg->lblSummary}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_EQ(iface->text(QAccessible::Name), label->text());
+    }
 }
 
 TEST_F(TestCasesWindowTest, CheckUsesTheProgramAsItWasWhenItBegan) {

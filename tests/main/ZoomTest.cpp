@@ -1,18 +1,24 @@
 #include "WindowFixture.h"
 #include "uClampSpinBox.h"
 #include "uCommentBox.h"
+#include "uFonts.h"
 #include "uFrameRegister.h"
 #include "uProgramGrid.h"
 #include "uRegisterScrollBox.h"
 #include "uStatusBar.h"
 #include "uZoom.h"
+#include "udlgAbout.h"
 #include "udlgAddRow.h"
+#include "udlgDelRow.h"
+#include "udlgSettings.h"
+#include "udlgUpdate.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -220,9 +226,9 @@ TEST_F(ZoomWindowTest, ZoomMenuSitsInTheSettingsMenu) {
     EXPECT_EQ(Zoom().Percent(), 125);
     EXPECT_TRUE(frm->mnuBtnZoomOut->isEnabled());
     EXPECT_TRUE(frm->mnuBtnZoomReset->isEnabled());
-    // Dialogs keep their size and font.
-    EXPECT_EQ(frm->dlgAddRow->font(), dialogFont);
-    EXPECT_EQ(frm->dlgAddRow->size(), dialogSize);
+    // Dialogs follow the zoom.
+    EXPECT_DOUBLE_EQ(frm->dlgAddRow->font().pointSizeF(), dialogFont.pointSizeF() * 1.25);
+    EXPECT_EQ(frm->dlgAddRow->size(), Zoomed(dialogSize));
 }
 
 TEST_F(ZoomWindowTest, ARunningProgramKeepsRunningWhileTheZoomChanges) {
@@ -307,5 +313,52 @@ TEST(ZoomFactor, ScalesEdgesSoNeighboursStayNeighbours) {
     EXPECT_EQ(Zoom().Percent(), 125);
     Zoom().Reset();
     EXPECT_EQ(Zoomed(QRect(8, 24, 29, 25)), QRect(8, 24, 29, 25));
+}
+// The window's dialogs and every message box show their text at the zoom,
+// whether they are first shown before or after it changes, and are their
+// design again at 100 %.
+TEST_F(ZoomWindowTest, DialogsAndMessageBoxesFollowTheZoom) {
+    struct TDialogCase {
+        QDialog* dialog;
+        QSize design;
+        QFont font; // the dialog's design font
+    };
+    const TDialogCase cases[] = {
+        {frm->dlgAddRow, {254, 121}, TahomaPointFont(8)},
+        {frm->dlgDelRow, {239, 113}, TahomaPointFont(8)},
+        {frm->dlgSettings, {193, 112}, TahomaPointFont(8)},
+        {frm->dlgUpdate, {196, 150}, TahomaPixelFont(11)},
+        {frm->dlgAbout, {480, 360}, QApplication::font(frm->dlgAbout)},
+    };
+    // One shown before the zoom changes, the others first after it.
+    frm->dlgAddRow->show();
+    frm->dlgAddRow->hide();
+    Zoom().SetPercent(300);
+    for (const TDialogCase& c : cases) {
+        SCOPED_TRACE(c.dialog->objectName().toStdString());
+        c.dialog->show();
+        EXPECT_EQ(c.dialog->size(), c.design * 3);
+        if (c.font.pixelSize() > 0)
+            EXPECT_EQ(c.dialog->font().pixelSize(), c.font.pixelSize() * 3);
+        else
+            EXPECT_DOUBLE_EQ(c.dialog->font().pointSizeF(), c.font.pointSizeF() * 3);
+        c.dialog->hide();
+    }
+    {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tolvar Computer XP"),
+                        QStringLiteral("Ungültige Sprungadresse"), QMessageBox::Ok, frm.get());
+        box.show();
+        const QFont normal = QApplication::font(&box);
+        if (normal.pixelSize() > 0)
+            EXPECT_EQ(box.font().pixelSize(), normal.pixelSize() * 3);
+        else
+            EXPECT_DOUBLE_EQ(box.font().pointSizeF(), normal.pointSizeF() * 3);
+    }
+    Zoom().Reset();
+    for (const TDialogCase& c : cases) {
+        SCOPED_TRACE(c.dialog->objectName().toStdString());
+        EXPECT_EQ(c.dialog->size(), c.design);
+        EXPECT_EQ(c.dialog->font(), c.font);
+    }
 }
 } // namespace
