@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   poppler-utils php-cli php-soap
   xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl appstream
-  dpkg-dev lintian man-db
+  dpkg-dev file lintian man-db
 )
 
 missing=()
