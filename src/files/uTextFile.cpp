@@ -1,5 +1,6 @@
 #include "uTextFile.h"
 
+#include "uFileErrors.h"
 #include "uUtils.h"
 
 #include <QDir>
@@ -31,47 +32,10 @@ bool IsRawByte(QChar c) {
     return c.unicode() >= kRawByteBase + 0x80 && c.unicode() <= kRawByteBase + 0xFF;
 }
 
-// Why a file could not be opened (`creating`: created or written), in our
-// own words for the common causes; `fallback` (the system's text) for the
-// rest.
-QString Reason(int error, bool creating, const QString& fileName, const QString& fallback) {
-    switch (error) {
-    case EISDIR:
-        return QStringLiteral("Das ist ein Ordner, keine Datei.");
-    case ENOENT:
-        if (!creating) return QStringLiteral("Die Datei gibt es nicht.");
-        if (!QFileInfo(QFileInfo(fileName).absolutePath()).isDir())
-            return QStringLiteral("Den Ordner gibt es nicht.");
-        return QStringLiteral("In diesem Ordner kann keine Datei angelegt werden.");
-    case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Keine Berechtigung.");
-    case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return QStringLiteral("Der Datenträger ist voll.");
-    case EFBIG:
-        return QStringLiteral("Die Datei wird zu groß.");
-    case EIO:
-        return QStringLiteral("Ein-/Ausgabefehler beim Zugriff auf die Datei.");
-    case ENAMETOOLONG:
-        return QStringLiteral("Der Name ist zu lang.");
-    default:
-        return fallback;
-    }
-}
-
-// The reason for a failed open, write or commit of `file`: a folder is
-// named as such; otherwise the system's error number of the failing call
-// (`error`, 0 when Qt failed without one) decides.
+// The reason for a failed open, write or commit of `file` (`error`: the
+// system's error number of the failing call, 0 when Qt failed without one).
 QString CreateReason(const QString& fileName, int error, const QFileDevice& file) {
-    if (QFileInfo(fileName).isDir()) return Reason(EISDIR, true, fileName, QString());
-    return Reason(error, true, fileName, file.errorString());
+    return FileCreateReason(fileName, error, file.errorString());
 }
 
 // Replaces every UTF-16 surrogate that has no partner by U+FFFD, so the text
@@ -301,12 +265,12 @@ void OpenForReading(QFile& file, const QString& fileName) {
     if (fd < 0) {
         const int error = errno;
         throw TFileError::Open(
-            fileName, Reason(error, false, fileName, QString::fromLocal8Bit(std::strerror(error))));
+            fileName, FileErrorReason(error, false, fileName, QString::fromLocal8Bit(std::strerror(error))));
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        throw TFileError::Open(fileName, Reason(EISDIR, false, fileName, QString()));
+        throw TFileError::Open(fileName, FileErrorReason(EISDIR, false, fileName, QString()));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -315,10 +279,10 @@ void OpenForReading(QFile& file, const QString& fileName) {
 #else
     file.setFileName(fileName);
     if (QFileInfo(fileName).isDir())
-        throw TFileError::Open(fileName, Reason(EISDIR, false, fileName, QString()));
+        throw TFileError::Open(fileName, FileErrorReason(EISDIR, false, fileName, QString()));
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw TFileError::Open(fileName, Reason(errno, false, fileName, file.errorString()));
+        throw TFileError::Open(fileName, FileErrorReason(errno, false, fileName, file.errorString()));
 #endif
 }
 
@@ -353,7 +317,7 @@ QString ReadTextFile(const QString& fileName, qint64 maxSize) {
         }
     }
     if (file.error() != QFileDevice::NoError)
-        throw TFileError::Open(fileName, Reason(readError, false, fileName, file.errorString()));
+        throw TFileError::Open(fileName, FileErrorReason(readError, false, fileName, file.errorString()));
     return DecodeText(bytes);
 }
 

@@ -1,5 +1,6 @@
 #include "uPrintMgr.h"
 
+#include "uFileErrors.h"
 #include "uPrinterQueue.h"
 
 #include <QAbstractItemModel>
@@ -16,6 +17,7 @@
 #include <QSaveFile>
 #include <QTableView>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <ostream>
 
@@ -371,7 +373,7 @@ void WritePdfBytes(QFileDevice& file, const QString& fileName, const QByteArray&
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
             throw PdfFileError(fileName, QStringLiteral("vollständig geschrieben werden"),
-                               file.errorString());
+                               FileCreateReason(fileName, errno, file.errorString()));
         done += written;
     }
 }
@@ -404,17 +406,17 @@ void PrintPdfFile(QPrinter& printer, const TListingInput& input) {
         // is not what printing to it means.
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw PdfFileError(fileName, create, file.errorString());
+            throw PdfFileError(fileName, create, FileCreateReason(fileName, errno, file.errorString()));
         WritePdfBytes(file, fileName, bytes);
         return;
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw PdfFileError(fileName, create, file.errorString());
+        throw PdfFileError(fileName, create, FileCreateReason(fileName, errno, file.errorString()));
     WritePdfBytes(file, fileName, bytes);
     if (!file.commit())
         throw PdfFileError(fileName, QStringLiteral("vollständig geschrieben werden"),
-                           file.errorString());
+                           FileCreateReason(fileName, errno, file.errorString()));
 }
 
 // A job for a print-server queue: the queue must exist and accept jobs

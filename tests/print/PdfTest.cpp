@@ -21,11 +21,6 @@
 #include <sys/resource.h>
 
 namespace {
-// The system's text for an error number, as file errors report it.
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 class PdfPrintTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -174,7 +169,7 @@ TEST_F(PdfPrintTest, AJobThatCannotStartThrowsWithTheOutputNameAndTheCause) {
     } catch (const TPrintError& e) {
         EXPECT_EQ(e.Message(),
                   QStringLiteral("Die Druckausgabe \"%1\" kann nicht erstellt werden. %2")
-                      .arg(Path("kein/ordner/out.pdf"), SystemReason(ENOENT)));
+                      .arg(Path("kein/ordner/out.pdf"), QStringLiteral("Den Ordner gibt es nicht.")));
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -217,7 +212,7 @@ TEST_F(PdfPrintTest, AJobCutShortIsReportedWithItsCauseAndLeavesTheEarlierFile) 
     }
     EXPECT_EQ(message, QStringLiteral(
                            "Die Druckausgabe \"%1\" kann nicht vollständig geschrieben werden. %2")
-                           .arg(Path("liste.pdf"), SystemReason(EFBIG)));
+                           .arg(Path("liste.pdf"), QStringLiteral("Die Datei wird zu groß.")));
     QFile old(Path("liste.pdf"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), earlier);
@@ -235,7 +230,7 @@ TEST_F(PdfPrintTest, AFullDeviceIsReportedWithItsCause) {
         EXPECT_EQ(e.Message(),
                   QStringLiteral("Die Druckausgabe \"/dev/full\" kann nicht vollständig "
                                  "geschrieben werden. %1")
-                      .arg(SystemReason(ENOSPC)));
+                      .arg(QStringLiteral("Der Datenträger ist voll.")));
     }
     EXPECT_TRUE(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile())
         << "the device is written in place, never replaced";

@@ -132,8 +132,9 @@ TEST_F(PrintWindowTest, AFailedJobReachesTheGeneralErrorReportAndTheNextOneWorks
     EXPECT_EQ(messages[0].kind, TMessageKind::Error);
     EXPECT_EQ(messages[0].caption, "Tolvar Computer XP");
     EXPECT_EQ(messages[0].text,
-              QStringLiteral("Die Druckausgabe \"%1\" kann nicht erstellt werden. %2.")
-                  .arg(Path("fehlt/out.pdf"), QString::fromLocal8Bit(std::strerror(ENOENT))));
+              QStringLiteral("Die Druckausgabe \"%1\" kann nicht erstellt werden. Den Ordner "
+                             "gibt es nicht.")
+                  .arg(Path("fehlt/out.pdf")));
 
     dialogs.printTo = Path("out.pdf");
     frm->mnuBtnPrint->trigger();
