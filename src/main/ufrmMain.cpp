@@ -15,6 +15,7 @@
 #include "uRegisterScrollBox.h"
 #include "uSelectAll.h"
 #include "uStatusBar.h"
+#include "uUserError.h"
 #include "uUtils.h"
 #include "uVersion.h"
 #include "uZoom.h"
@@ -609,8 +610,11 @@ void TfrmMain::AttachDialogs(TdlgAddRow* addRow, TdlgDelRow* delRow, TdlgSetting
 void TfrmMain::RunCommand(const std::function<void()>& command) {
     try {
         command();
+    } catch (const TUserError& e) {
+        ShowErrorReport(this, e.Message());
     } catch (const std::exception& e) {
-        ShowErrorReport(this, QString::fromLocal8Bit(e.what()));
+        // Our own texts are UTF-8; so are the standard library's here.
+        ShowErrorReport(this, QString::fromUtf8(e.what()));
     } catch (...) {
         ShowErrorReport(this, QStringLiteral("Unbekannter Fehler"));
     }
