@@ -1,8 +1,10 @@
 #include "ProgramTable.h"
 
+#include "uProgramEdit.h"
 #include "uUtils.h"
 
 #include <limits>
+#include <utility>
 
 const QStringList& CommandList() {
     static const QStringList list{QString(),
@@ -58,10 +60,14 @@ void ProgramTable::SetRowCount(int count) {
     if (count > old) {
         beginInsertRows(QModelIndex(), old - 1, count - 2);
         fRows.resize(size_t(count));
+        LabelsStaleFrom(old); // the new rows come without labels
         endInsertRows();
     } else if (count < old) {
         beginRemoveRows(QModelIndex(), count - 1, old - 2);
+        for (int r = count; r < old; ++r)
+            fFilledRows -= fRows[size_t(r)].filled;
         fRows.resize(size_t(count));
+        LabelsStaleFrom(count);
         for (auto it = fOddLabels.begin(); it != fOddLabels.end();)
             it = it.key() >= count ? fOddLabels.erase(it) : std::next(it);
         endRemoveRows();
@@ -78,6 +84,7 @@ QString ProgramTable::LabelText(int row) const {
 void ProgramTable::SetLabel(int row, const QString& text) {
     Row& r = fRows[size_t(row)];
     fOddLabels.remove(row);
+    LabelsStaleFrom(row);
     if (text.isEmpty()) {
         r.labelNumber = 0;
     } else if (const qint32 number = CanonicalLabelNumber(text)) {
@@ -116,19 +123,30 @@ void ProgramTable::SetCell(int col, int row, const QString& text) {
     case ColCmd:
         r.cmd = Interned(text);
         r.command = qint8(CommandIndex(text));
+        UpdateFilled(row);
         break;
     default:
         r.param = text;
         r.paramValue = StrToIntDef(text, 0);
+        UpdateFilled(row);
         break;
     }
     EmitRowChanged(row, col, col);
 }
 
+void ProgramTable::UpdateFilled(int row) {
+    Row& r = fRows[size_t(row)];
+    const bool filled = !IsBlankText(r.cmd) || !IsBlankText(r.param);
+    fFilledRows += int(filled) - int(r.filled);
+    r.filled = filled;
+}
+
 void ProgramTable::ClearRow(int row) {
     if (row <= 0 || row >= RowCount()) return;
+    fFilledRows -= fRows[size_t(row)].filled;
     fRows[size_t(row)] = Row();
     fOddLabels.remove(row);
+    LabelsStaleFrom(row);
     EmitRowChanged(row, ColLabel, ColParam);
 }
 
@@ -138,7 +156,9 @@ void ProgramTable::CopyRow(int source, int target) {
         ClearRow(target);
         return;
     }
+    fFilledRows += int(fRows[size_t(source)].filled) - int(fRows[size_t(target)].filled);
     fRows[size_t(target)] = fRows[size_t(source)];
+    LabelsStaleFrom(target);
     if (fRows[size_t(source)].labelNumber < 0)
         fOddLabels.insert(target, fOddLabels.value(source));
     else
@@ -147,11 +167,15 @@ void ProgramTable::CopyRow(int source, int target) {
 }
 
 void ProgramTable::RenumberLabels() {
-    for (int r = 1; r < RowCount(); ++r)
+    // Rows below fLabelsFrom carry their labels already, and every odd
+    // label lies at or behind it.
+    const int from = std::max(fLabelsFrom, 1);
+    fLabelsFrom = RowCount();
+    if (from >= RowCount()) return;
+    for (int r = from; r < RowCount(); ++r)
         fRows[size_t(r)].labelNumber = r;
     fOddLabels.clear();
-    if (RowCount() > 1)
-        emit dataChanged(index(0, ColLabel), index(RowCount() - 2, ColLabel), {Qt::DisplayRole});
+    emit dataChanged(index(from - 1, ColLabel), index(RowCount() - 2, ColLabel), {Qt::DisplayRole});
 }
 
 QString ProgramTable::InstructionText(int row) const {
@@ -162,17 +186,13 @@ QString ProgramTable::InstructionText(int row, const QString& command, const QSt
     return QString::number(row) + QStringLiteral(": ") + command + u'(' + param + u')';
 }
 
-bool ProgramTable::IsBlank() const {
-    for (size_t r = 1; r < fRows.size(); ++r)
-        if (!fRows[r].cmd.isEmpty() || !fRows[r].param.isEmpty()) return false;
-    return true;
-}
-
 void ProgramTable::Assign(const ProgramTable& other) {
     if (&other == this) return;
     beginResetModel();
     fRows = other.fRows;
     fOddLabels = other.fOddLabels;
+    fFilledRows = other.fFilledRows;
+    fLabelsFrom = other.fLabelsFrom;
     for (int c = 0; c < ColumnCount; ++c)
         fHeader[c] = other.fHeader[c];
     endResetModel();
@@ -184,6 +204,8 @@ void ProgramTable::Assign(ProgramTable&& other) {
     other.beginResetModel();
     fRows.swap(other.fRows);
     fOddLabels.swap(other.fOddLabels);
+    fFilledRows = std::exchange(other.fFilledRows, 0);
+    fLabelsFrom = std::exchange(other.fLabelsFrom, 1);
     for (int c = 0; c < ColumnCount; ++c)
         fHeader[c] = other.fHeader[c];
     // The other table keeps its header row, as every table does.

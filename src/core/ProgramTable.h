@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 // Command indices of the instruction set. Any text outside the command list
@@ -66,8 +67,15 @@ public:
     // The same text for a row's command and parameter taken earlier.
     static QString InstructionText(int row, const QString& command, const QString& param);
 
-    // True when no program row holds a command or parameter.
-    bool IsBlank() const;
+    // True when no program row holds a command or parameter other than
+    // blanks and control characters. The table keeps count, so asking
+    // costs nothing however long the program is.
+    bool IsBlank() const { return fFilledRows == 0; }
+    // True when program row `row` holds such a command or parameter; false
+    // for the header row and rows past the end.
+    bool IsFilledRow(int row) const {
+        return row > 0 && row < RowCount() && fRows[size_t(row)].filled;
+    }
 
     // Replaces the whole content by `other`'s, as one model reset. The
     // moving form takes the rows over without a copy; `other` keeps only its
@@ -93,14 +101,25 @@ private:
         // Decoded form of cmd and param, rewritten on every write of either,
         // so the engine reads the current texts without parsing them.
         qint8 command = cmdEmpty;
+        // Command or parameter holds more than blanks: counted in fFilledRows.
+        bool filled = false;
         qint32 paramValue = 0;
     };
 
     QString LabelText(int row) const;
     void SetLabel(int row, const QString& text);
     void EmitRowChanged(int row, int firstCol, int lastCol);
+    // Recounts row `row` as filled or not after its command or parameter
+    // changed.
+    void UpdateFilled(int row);
+    // A write to row `row` may have left its label other than "row:".
+    void LabelsStaleFrom(int row) { fLabelsFrom = std::min(fLabelsFrom, row); }
 
     std::vector<Row> fRows;
     QHash<int, QString> fOddLabels; // row -> label text not of the form "n:"
+    int fFilledRows = 0;            // program rows with IsFilledRow
+    // Every row below it is labelled with its number, so RenumberLabels
+    // starts here: relabelling costs what changed since, not the program.
+    int fLabelsFrom = 1;
     QString fHeader[ColumnCount];
 };

@@ -11,43 +11,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
-
-// ---- Editing rules on the table alone ---------------------------------
-
-QString FilterDigits(QStringView text) {
-    QString digits;
-    digits.reserve(text.size());
-    for (QChar c : text)
-        if (c >= u'0' && c <= u'9') digits.append(c);
-    return digits;
-}
-
-bool IsBlankText(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x20; });
-}
-
-bool IsEmptyRow(const ProgramTable& table, int row) {
-    if (row <= 0) return false;
-    return IsBlankText(table.GetCell(ProgramTable::ColCmd, row)) &&
-           IsBlankText(table.GetCell(ProgramTable::ColParam, row));
-}
-
-bool HasProgram(const ProgramTable& table) {
-    if (table.IsBlank()) return false;
-    for (int r = 1; r < table.RowCount(); ++r)
-        if (!IsEmptyRow(table, r)) return true;
-    return false;
-}
-
-void KeepSpareRows(ProgramTable& table) {
-    if (!IsEmptyRow(table, table.RowCount() - 1)) table.SetRowCount(table.RowCount() + 1);
-    if (!IsEmptyRow(table, table.RowCount() - 2)) table.SetRowCount(table.RowCount() + 1);
-    if (IsEmptyRow(table, table.RowCount() - 3)) table.SetRowCount(table.RowCount() - 1);
-    if (table.RowCount() < 3) table.SetRowCount(3);
-}
 
 // ---- The program grid ---------------------------------------------------
 
@@ -240,7 +208,6 @@ bool TProgramGrid::sgProgramSelectCell(int col, int row) {
     if (row < 1 || row >= fTable->RowCount()) return false;
     if (col == ProgramTable::ColCmd) {
         if (fChooser) {
-            fChooser->setCurrentIndex(CommandIndex(fTable->GetCell(ProgramTable::ColCmd, row)));
             fIPE = fChooser;
             PlaceInplaceEditor(col, row);
         }
@@ -275,6 +242,8 @@ QRect TProgramGrid::InplaceGeometry(int col, int row) const {
 void TProgramGrid::PlaceInplaceEditor(int col, int row) {
     if (!fIPE) return;
     fInplaceRow = row;
+    fState = TEditState::ChoosingCommand;
+    ShowCommandInChooser();
     scrollTo(fTable->index(row - 1, col));
     fIPE->setGeometry(InplaceGeometry(col, row));
     fIPE->show();
@@ -283,7 +252,7 @@ void TProgramGrid::PlaceInplaceEditor(int col, int row) {
 }
 
 void TProgramGrid::FollowChooser() {
-    if (!fChooser || !fChooser->isVisible() || fInplaceRow < 1) return;
+    if (!fChooser || fState != TEditState::ChoosingCommand || fInplaceRow < 1) return;
     if (CellRect(ProgramTable::ColCmd, fInplaceRow).isEmpty()) {
         // Its row scrolled out of view: leave it, as if the focus had moved.
         CloseChooser();
@@ -296,33 +265,49 @@ void TProgramGrid::CloseChooser() {
     if (!fChooser) return;
     if (fChooser->window()->focusWidget() == fChooser) setFocus(Qt::OtherFocusReason);
     fChooser->hide();
+    ChooserClosed();
+}
+
+void TProgramGrid::ChooserClosed() {
+    if (fState == TEditState::ChoosingCommand)
+        fState = fEditRow > 0 ? TEditState::EditingParam : TEditState::Idle;
+}
+
+// The chooser shows what its cell holds, also after the cell was written
+// from elsewhere (rows inserted or deleted above it): a key then steps
+// from the command the user sees. Setting the item is no choice of the
+// user's, so the cell is not written.
+void TProgramGrid::ShowCommandInChooser() {
+    if (!fChooser || !fTable) return;
+    const int index = CommandIndex(fTable->GetCell(ProgramTable::ColCmd, fInplaceRow));
+    if (fChooser->currentIndex() != index) fChooser->setCurrentIndex(index);
 }
 
 // ---- Parameter-edit rule ------------------------------------------------
 
 void TProgramGrid::sgProgramSetEditText(int col, int row, const QString& text) {
     if (col != ProgramTable::ColParam || !fTable || fInRule) return;
-    fInRule = true;
-    const QString digits = FilterDigits(text);
-    if (row >= 1 && row < fTable->RowCount() &&
-        fTable->GetCell(ProgramTable::ColParam, row) != digits)
-        fTable->SetCell(ProgramTable::ColParam, row, digits);
-    if (row == fEditRow && fEdit->isVisible()) {
-        if (fEdit->text() != digits) {
-            fSettingText = true;
-            fEdit->setText(digits);
-            fSettingText = false;
+    {
+        const QScopedValueRollback inRule(fInRule, true);
+        const QString digits = FilterDigits(text);
+        if (row >= 1 && row < fTable->RowCount() &&
+            fTable->GetCell(ProgramTable::ColParam, row) != digits)
+            fTable->SetCell(ProgramTable::ColParam, row, digits);
+        if (row == fEditRow && fEdit->isVisible()) {
+            if (fEdit->text() != digits) {
+                const QSignalBlocker quiet(fEdit);
+                fEdit->setText(digits);
+            }
+            fEdit->setCursorPosition(int(digits.size()));
         }
-        fEdit->setCursorPosition(int(digits.size()));
+        KeepSpareRows(*fTable);
+        fTable->RenumberLabels();
     }
-    KeepSpareRows(*fTable);
-    fTable->RenumberLabels();
-    fInRule = false;
     if (HasProgram(*fTable)) emit ProgramEdited();
 }
 
 void TProgramGrid::OnEditTextChanged(const QString& text) {
-    if (fSettingText || fEditRow < 1) return;
+    if (fEditRow < 1) return;
     sgProgramSetEditText(ProgramTable::ColParam, fEditRow, text);
 }
 
@@ -332,9 +317,8 @@ void TProgramGrid::EndEdit() {
 }
 
 void TProgramGrid::LoadEditorText() {
-    fSettingText = true;
+    const QSignalBlocker quiet(fEdit);
     fEdit->setText(fTable ? fTable->GetCell(ProgramTable::ColParam, fEditRow) : QString());
-    fSettingText = false;
 }
 
 // Shows the editor on the current parameter cell while editing is on, and
@@ -347,11 +331,13 @@ void TProgramGrid::UpdateEditor(bool reload) {
         // Hand the focus to the grid before hiding: a focused widget that
         // hides passes the focus on as if Tab had been pressed.
         fEditRow = 0;
+        if (fState == TEditState::EditingParam) fState = TEditState::Idle;
         if (fEdit->hasFocus()) setFocus(Qt::OtherFocusReason);
         fEdit->hide();
         return;
     }
     const int row = current.row() + 1;
+    if (fState == TEditState::Idle) fState = TEditState::EditingParam;
     if (row != fEditRow || reload) {
         fEditRow = row;
         LoadEditorText();
@@ -512,6 +498,7 @@ void TProgramGrid::cbxInplaceExit() {
     if (!fChooser) return;
     const QWidget* now = QApplication::focusWidget();
     fChooser->hide();
+    ChooserClosed();
     if (!now || now == fChooser || !now->isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
@@ -590,8 +577,13 @@ void TProgramGrid::currentChanged(const QModelIndex& current, const QModelIndex&
 void TProgramGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                const QList<int>& roles) {
     QTableView::dataChanged(topLeft, bottomRight, roles);
+    if (!fTable) return;
+    if (fState == TEditState::ChoosingCommand && topLeft.row() < fInplaceRow &&
+        fInplaceRow <= bottomRight.row() + 1 && topLeft.column() <= ProgramTable::ColCmd &&
+        ProgramTable::ColCmd <= bottomRight.column())
+        ShowCommandInChooser();
     // A write from elsewhere (a row dialog, a load) into the open cell.
-    if (fEditRow < 1 || fInRule || !fTable) return;
+    if (fEditRow < 1 || fInRule) return;
     const int modelRow = fEditRow - 1;
     if (topLeft.row() <= modelRow && modelRow <= bottomRight.row() &&
         topLeft.column() <= ProgramTable::ColParam &&
@@ -627,7 +619,7 @@ void TProgramGrid::OnModelReset() {
 }
 
 void TProgramGrid::OnRowsChanged() {
-    if (fChooser && fChooser->isVisible() && fTable && fInplaceRow >= fTable->RowCount())
+    if (fState == TEditState::ChoosingCommand && fTable && fInplaceRow >= fTable->RowCount())
         CloseChooser();
     RestoreCurrentCell();
     UpdateEditor(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramTable.h"
+#include "uProgramEdit.h"
 
 #include <QMenu>
 #include <QPoint>
@@ -11,22 +12,6 @@
 
 class TComboBoxWTab;
 class QLineEdit;
-
-// ---- Editing rules on the table alone ---------------------------------
-
-// The ASCII digits of `text` in their order; everything else is dropped.
-QString FilterDigits(QStringView text);
-// True when `text` holds nothing but blanks and control characters.
-bool IsBlankText(QStringView text);
-// A program row is empty when its command and parameter are blank; the
-// label does not count. The header row (0) never counts as empty.
-bool IsEmptyRow(const ProgramTable& table, int row);
-// True when some program row holds a non-blank command or parameter.
-bool HasProgram(const ProgramTable& table);
-// Keeps two empty spare rows behind the last row with content: grows at
-// once, and gives back surplus empty rows one per call. Never leaves fewer
-// than the header and two program rows. Does not renumber.
-void KeepSpareRows(ProgramTable& table);
 
 // ---- The program grid ---------------------------------------------------
 
@@ -54,6 +39,11 @@ public:
     // the window's zoom.
     enum { HeaderHeight = 17, DefaultRowHeight = 19 };
 
+    // Where the user's input goes: nowhere (editing is off, or no cell is
+    // current), into the parameter editor of the current cell, or into the
+    // chooser over a command cell (the parameter editor stays open beneath).
+    enum class TEditState { Idle, EditingParam, ChoosingCommand };
+
     explicit TProgramGrid(QWidget* parent = nullptr);
 
     void SetTable(ProgramTable* table);
@@ -65,6 +55,7 @@ public:
     TComboBoxWTab* InplaceEditor() const { return fChooser; }
     // The program row whose command the chooser edits (0 before first use).
     int InplaceRow() const { return fInplaceRow; }
+    TEditState EditState() const { return fState; }
 
     // The editing switch; off while a program runs.
     void SetEditingEnabled(bool enabled);
@@ -141,6 +132,10 @@ private:
     QRect InplaceGeometry(int col, int row) const;
     void FollowChooser();
     void CloseChooser();
+    // The chooser has been hidden: input goes back to the parameter editor.
+    void ChooserClosed();
+    // Selects the chooser's item for the command its row holds now.
+    void ShowCommandInChooser();
     void ShowPopup(const QPoint& globalPos);
     void ApplyColumnWidths();
     void ApplyZoom();
@@ -155,11 +150,13 @@ private:
     TComboBoxWTab* fChooser = nullptr;
     QPointer<QWidget> fIPE; // the active in-place editor: the chooser once used
     QPointer<QMenu> fPopupMenu;
+    TEditState fState = TEditState::Idle;
     int fInplaceRow = 0;
     int fEditRow = 0; // row the parameter editor is open on, 0 when closed
     int fLastRow = 0; // last current row, to come back to after a reset
     bool fEditingEnabled = true;
+    // While the parameter-edit rule runs: its own writes to the table are
+    // not news to the open editor, and it does not run again inside itself.
     bool fInRule = false;
-    bool fSettingText = false;
     QPoint fPrgPopupPos{0, 0};
 };

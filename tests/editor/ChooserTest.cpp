@@ -249,6 +249,95 @@ TEST_F(EditorPanelTest, DeletingAnEmptyCommandOrChoosingTheSameOneIsNoChange) {
     EXPECT_EQ(commands.count(), 2) << "Delete on a command is a change";
 }
 
+// The grid's one edit state follows where the user's input goes.
+TEST_F(EditorPanelTest, TheEditStateSaysWhereInputGoes) {
+    using S = TProgramGrid::TEditState;
+    Load(kFiveRows, 8);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        S state;
+        bool chooserOpen;
+    } steps[] = {
+        {"a parameter cell is current", [] {}, S::EditingParam, false},
+        {"a command cell clicked", [&] { ClickCell(ProgramTable::ColCmd, 2); }, S::ChoosingCommand,
+         true},
+        {"Tab back to the parameter", [] { Key(Qt::Key_Tab); }, S::EditingParam, false},
+        {"Tab on to the next command", [] { Key(Qt::Key_Tab); }, S::ChoosingCommand, true},
+        {"editing switched off", [&] { grid->SetEditingEnabled(false); }, S::Idle, false},
+        {"and on again", [&] { grid->SetEditingEnabled(true); }, S::EditingParam, false},
+        {"the chooser left for the comment",
+         [&] {
+             ClickCell(ProgramTable::ColCmd, 4);
+             QTest::mouseClick(comment->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+         },
+         S::EditingParam, false},
+        {"a chooser over a row that goes",
+         [&] {
+             ClickCell(ProgramTable::ColCmd, 7);
+             DeleteProgramRows(*table, 5, 3, {});
+         },
+         S::EditingParam, false},
+        {"a table without program rows", [&] { table->SetRowCount(1); }, S::Idle, false},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(grid->EditState(), step.state) << step.name;
+        EXPECT_EQ(ChooserOpen(), step.chooserOpen) << step.name;
+        EXPECT_EQ(Editor()->isVisible(), step.state != S::Idle) << step.name;
+    }
+}
+
+// Rows inserted or deleted while the chooser stands over row 3 move
+// another command under it. The chooser shows that command, so that a key
+// steps from what the user sees, never from the command that was there.
+TEST_F(EditorPanelTest, AfterARowOperationTheChooserShowsTheCommandNowUnderIt) {
+    const std::vector<std::pair<QString, QString>> program = {
+        {"isz", "2"}, {"jmp", "4"}, {"stp", ""}, {"dec", "2"}, {"INC", "1"}, {"jmp", "1"}};
+    const struct {
+        const char* name;
+        bool insert;
+        int row, count;
+        QString shown;   // the chooser's text afterwards; "" with no item for
+        int shownIndex;  // a text outside the list
+        QString afterUp; // row 3's command after Up in the chooser
+    } cases[] = {
+        {"insert before 2", true, 2, 1, "jmp", 1, ""},
+        {"insert before 1, count 2", true, 1, 2, "isz", 2, "jmp"},
+        {"delete from 1", false, 1, 1, "dec", 4, "inc"},
+        {"delete from 2, count 2: INC in capitals", false, 2, 2, "inc", 3, "isz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(program, 9);
+        grid->SetCurrentCell(ProgramTable::ColParam, 3);
+        ClickCell(ProgramTable::ColCmd, 3);
+        ASSERT_EQ(chooser->currentText(), "stp");
+        const auto yes = [](const QString&) { return true; };
+        ASSERT_TRUE(c.insert ? InsertProgramRows(*table, c.row, c.count, yes)
+                             : DeleteProgramRows(*table, c.row, c.count, yes));
+        ExpectChooserOver(3);
+        EXPECT_EQ(Focus(), chooser);
+        EXPECT_EQ(chooser->currentIndex(), c.shownIndex);
+        EXPECT_EQ(chooser->currentText(), c.shown);
+        const QString under = Cmd(3);
+        EXPECT_EQ(under.toLower(), c.shown) << "showing is no choice: the cell keeps its text";
+        Key(Qt::Key_Up);
+        EXPECT_EQ(Cmd(3), c.afterUp);
+    }
+}
+
+// What a row operation writes under a chooser that shows no listed item.
+TEST_F(EditorPanelTest, AChooserOverAMovedInUnlistedCommandShowsNoItem) {
+    Load({{"inc", "1"}, {"JUMP", "2"}, {"stp", ""}}, 5);
+    ClickCell(ProgramTable::ColCmd, 3);
+    ASSERT_EQ(chooser->currentText(), "stp");
+    ASSERT_TRUE(InsertProgramRows(*table, 2, 1, {}));
+    ExpectChooserOver(3);
+    EXPECT_EQ(chooser->currentIndex(), -1);
+    EXPECT_EQ(Cmd(3), "JUMP") << "the text stays until the user picks an item";
+}
+
 TEST_F(EditorPanelTest, LeavingTheChooserForAnotherControlHidesIt) {
     Load(kFiveRows, 8);
     ClickCell(ProgramTable::ColCmd, 4);

@@ -1,7 +1,38 @@
-#include "uRowEdit.h"
+#include "uProgramEdit.h"
 
 #include <algorithm>
 #include <limits>
+
+// ---- Parameter edits ----------------------------------------------------
+
+QString FilterDigits(QStringView text) {
+    QString digits;
+    digits.reserve(text.size());
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9') digits.append(c);
+    return digits;
+}
+
+bool IsBlankText(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x20; });
+}
+
+bool IsEmptyRow(const ProgramTable& table, int row) {
+    return row > 0 && !table.IsFilledRow(row);
+}
+
+bool HasProgram(const ProgramTable& table) {
+    return !table.IsBlank();
+}
+
+void KeepSpareRows(ProgramTable& table) {
+    if (!IsEmptyRow(table, table.RowCount() - 1)) table.SetRowCount(table.RowCount() + 1);
+    if (!IsEmptyRow(table, table.RowCount() - 2)) table.SetRowCount(table.RowCount() + 1);
+    if (IsEmptyRow(table, table.RowCount() - 3)) table.SetRowCount(table.RowCount() - 1);
+    if (table.RowCount() < 3) table.SetRowCount(3);
+}
+
+// ---- Inserting and deleting rows ----------------------------------------
 
 namespace {
 
@@ -21,13 +52,18 @@ bool ConfirmIsz(const ProgramTable& table, std::initializer_list<int> rows,
 }
 
 // Adds `delta` to every "jmp" target >= `from`, written back in decimal.
+// A raised target stops at the largest row number there can be: past it
+// the text would no longer read as a number, which would turn a jump to a
+// row beyond the program into an invalid one and not survive a reload.
 void ShiftJumpTargets(ProgramTable& table, int from, int delta) {
+    constexpr qint64 kLargest = std::numeric_limits<qint32>::max();
     for (int row = 1; row < table.RowCount(); ++row) {
         if (!IsJmp(table, row)) continue;
         qint64 target = 0;
         if (!ReadJumpTarget(table.GetCell(ProgramTable::ColParam, row), target)) continue;
-        if (target >= from)
-            table.SetCell(ProgramTable::ColParam, row, QString::number(target + delta));
+        if (target < from) continue;
+        const qint64 moved = std::min(target + delta, kLargest);
+        if (moved != target) table.SetCell(ProgramTable::ColParam, row, QString::number(moved));
     }
 }
 

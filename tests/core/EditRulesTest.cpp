@@ -1,11 +1,12 @@
 // The parameter-edit rule's pieces on the table alone.
 
 #include "ProgramTable.h"
-#include "uProgramGrid.h"
+#include "uProgramEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 TEST(EditRules, FilterDigitsKeepsOnlyAsciiDigitsInOrder) {
     const struct {
@@ -74,5 +75,68 @@ TEST(EditRules, SpareRowsGrowAtOnceAndShrinkOneRowPerRun) {
         EXPECT_EQ(t.RowCount(), c.rowCountAfter) << '"' << c.rows << '"';
         for (int r = n + 1; r < t.RowCount(); ++r)
             EXPECT_TRUE(IsEmptyRow(t, r)) << '"' << c.rows << "\" row " << r;
+    }
+}
+
+// The table keeps count of its filled rows and relabels only from the
+// first row a write touched. Whatever the writes, both must agree with
+// the texts: every row's emptiness and the whole program's, and after
+// RenumberLabels every label.
+TEST(EditRules, EmptinessAndLabelsFollowEveryKindOfWrite) {
+    const QString texts[] = {"", " ", "\t\r", "inc", " 7", "x", QString(QChar(0xA0))};
+    std::mt19937 random(20261213);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    ProgramTable t;
+    for (int step = 0; step < 4000; ++step) {
+        const int n = t.RowCount();
+        const int row = pick(n + 1); // the header and one row past the end included
+        switch (pick(9)) {
+        case 0:
+        case 1:
+            t.SetCell(1 + pick(2), row, texts[pick(7)]);
+            break;
+        case 2:
+            t.SetCell(ProgramTable::ColLabel, row, pick(2) ? "odd" : QString::number(row) + u':');
+            break;
+        case 3:
+            t.ClearRow(row);
+            break;
+        case 4:
+            t.CopyRow(row, pick(n + 1));
+            break;
+        case 5:
+            t.SetRowCount(1 + pick(12));
+            break;
+        case 6:
+        case 7: {
+            ProgramTable other;
+            other.SetRowCount(1 + pick(6));
+            other.SetCell(1 + pick(2), pick(other.RowCount()), texts[pick(7)]);
+            other.SetCell(ProgramTable::ColLabel, pick(other.RowCount()), "odd");
+            if (pick(2)) {
+                t.Assign(other);
+            } else {
+                t.Assign(std::move(other));
+                EXPECT_TRUE(other.IsBlank());
+                EXPECT_FALSE(HasProgram(other));
+            }
+            break;
+        }
+        default:
+            t.RenumberLabels();
+            for (int r = 1; r < t.RowCount(); ++r)
+                ASSERT_EQ(t.GetCell(ProgramTable::ColLabel, r), QString::number(r) + u':')
+                    << "step " << step << " row " << r;
+            break;
+        }
+        bool anyFilled = false;
+        for (int r = 1; r <= t.RowCount(); ++r) {
+            const bool filled = !IsBlankText(t.GetCell(ProgramTable::ColCmd, r)) ||
+                                !IsBlankText(t.GetCell(ProgramTable::ColParam, r));
+            ASSERT_EQ(IsEmptyRow(t, r), !filled) << "step " << step << " row " << r;
+            anyFilled = anyFilled || filled;
+        }
+        ASSERT_EQ(HasProgram(t), anyFilled) << "step " << step;
+        ASSERT_EQ(t.IsBlank(), !anyFilled) << "step " << step;
     }
 }

@@ -1,7 +1,7 @@
 // Row insertion and deletion on the table alone.
 
 #include "ProgramTable.h"
-#include "uRowEdit.h"
+#include "uProgramEdit.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -190,12 +190,31 @@ TEST(RowEdit, HundredRowsAtTheTopMoveEveryRowAndTarget) {
     ExpectLabelsAndHeader(*t);
 }
 
-TEST(RowEdit, TheLargestTargetIsRaisedPastTheIntegerRangeNotWrapped) {
-    // The engine then reads the target as no number and reports the jump.
-    QObject owner;
-    ProgramTable* t = MakeTable("jmp 2147483647;stp", &owner);
-    ASSERT_TRUE(InsertProgramRows(*t, 1, 1, {}));
-    EXPECT_EQ(t->GetCell(ProgramTable::ColParam, 2), "2147483648");
+// A raised jump target stops at 2147483647: no table reaches that row, so
+// the jump behaves as before, and the text still reads as a number when
+// the program is renumbered again, saved or loaded.
+TEST(RowEdit, RaisedJumpTargetsStopAtTheLargestRowNumber) {
+    const struct {
+        const char* target;
+        int count;
+        const char* raised;
+    } cases[] = {
+        {"2147483647", 1, "2147483647"},   {"2147483600", 100, "2147483647"},
+        {"2147483547", 100, "2147483647"}, {"2147483546", 100, "2147483646"},
+        {"2147483646", 1, "2147483647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        QObject owner;
+        ProgramTable* t =
+            MakeTable(QStringLiteral("jmp %1;stp").arg(QLatin1String(c.target)), &owner);
+        ASSERT_TRUE(InsertProgramRows(*t, 1, c.count, {}));
+        const int row = 1 + c.count;
+        EXPECT_EQ(t->GetCell(ProgramTable::ColParam, row), QLatin1String(c.raised));
+        EXPECT_EQ(t->DecodeRow(row).param, QByteArray(c.raised).toInt());
+        qint64 again = 0;
+        EXPECT_TRUE(ReadJumpTarget(t->GetCell(ProgramTable::ColParam, row), again));
+    }
 }
 
 } // namespace
