@@ -690,6 +690,7 @@ void TfrmMain::PlaceArrowNow() {
 }
 
 void TfrmMain::ProcessEvents() {
+    fEventPacer.EventsDue();
     QCoreApplication::processEvents();
 }
 
