@@ -2,8 +2,10 @@
 // (offscreen): steps per second, how often the display followed the run,
 // and how long a Stop took to end it.
 #include "BenchPrograms.h"
+#include "RatioReporter.h"
 #include "uApplication.h"
 #include "uFrameRegister.h"
+#include "uHeadlessRun.h"
 #include "uStatusBar.h"
 #include "ufrmMain.h"
 
@@ -77,21 +79,15 @@ BENCHMARK(BM_WindowRunFullSpeed)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The same program on the engine alone, with a host that shows nothing:
-// what the window's run is measured against.
+// The same program on the engine alone, without any window (the headless
+// run): what the window's run is measured against.
 void BM_EngineAloneFullSpeed(benchmark::State& state) {
     ProgramTable table;
     table.SetRowCount(5);
     WriteRows(table, kIncJmpLoop);
-    RegisterBank bank;
-    bank.SetRegisterCount(8);
-    TLimitedEngineHost host(20'000'000);
-    TEngine engine(table, bank, host);
-    host.Attach(&engine);
     qint64 steps = 0;
     for (auto _ : state) {
-        engine.Start();
-        steps += engine.Steps();
+        steps += RunHeadless(table, dtByte, 8, {}, 20'000'000).steps;
     }
     state.SetItemsProcessed(steps);
 }
@@ -103,7 +99,10 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // The window's run as a share of the engine alone.
+    TRatioReporter reporter(
+        {{"window/engine", "BM_WindowRunFullSpeed", "BM_EngineAloneFullSpeed"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

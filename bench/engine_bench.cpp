@@ -1,7 +1,9 @@
-// Engine speed at a pause of 0 ms with a host that shows nothing, beside a
-// minimal interpreter over a pre-decoded array as the floor.
+// Engine speed without a window (the headless run behind tolvar-cli and the
+// test cases), beside a minimal interpreter over a pre-decoded array as the
+// floor.
 #include "BenchPrograms.h"
-#include "uEngine.h"
+#include "RatioReporter.h"
+#include "uHeadlessRun.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -22,16 +24,12 @@ const TBenchRows kMultiply = {
 void BM_EngineIncJmp(benchmark::State& state) {
     ProgramTable table;
     Fill(table, kIncJmpLoop);
-    RegisterBank bank;
-    bank.SetRegisterCount(8);
-    // Shows nothing and ends the endless loop at a fixed count.
-    TLimitedEngineHost host(kLoopSteps);
-    TEngine engine(table, bank, host);
-    host.Attach(&engine);
     qint64 steps = 0;
     for (auto _ : state) {
-        engine.Start();
-        steps += engine.Steps();
+        // The endless loop ends at a fixed count.
+        const THeadlessResult r = RunHeadless(table, dtByte, 8, {}, kLoopSteps);
+        steps += r.steps;
+        if (r.end != THeadlessEnd::StepLimit) state.SkipWithError("no step limit");
     }
     state.SetItemsProcessed(steps);
 }
@@ -40,23 +38,13 @@ BENCHMARK(BM_EngineIncJmp)->Unit(benchmark::kMillisecond);
 void BM_EngineMultiply(benchmark::State& state) {
     ProgramTable table;
     Fill(table, kMultiply);
-    RegisterBank bank;
-    bank.SetRegisterCount(8);
-    bank.SetDataType(dtWord);
-    bank.SetRegister(0, 200);
-    bank.SetRegister(1, 200);
-    TLimitedEngineHost host(0); // no limit: the program ends at "stp"
-    TEngine engine(table, bank, host);
-    host.Attach(&engine);
+    const THeadlessInput inputs[] = {{1, 200}, {2, 200}};
     qint64 steps = 0;
     for (auto _ : state) {
-        engine.Start();
-        steps += engine.Steps();
-        qint32 product = 0;
-        bank.GetRegister(2, product);
-        if (product != 40000) state.SkipWithError("wrong product");
-        engine.Reset();
-        bank.SetRegister(2, 0);
+        // No limit: the program ends at "stp".
+        const THeadlessResult r = RunHeadless(table, dtWord, 8, inputs, 0);
+        steps += r.steps;
+        if (r.registers[2] != 40000) state.SkipWithError("wrong product");
     }
     state.SetItemsProcessed(steps);
 }
@@ -143,37 +131,11 @@ void BM_FloorMultiply(benchmark::State& state) {
 BENCHMARK(BM_FloorMultiply)->Unit(benchmark::kMillisecond);
 } // namespace
 
-// Prints the usual table, then the engine's speed as a share of the floor's
-// for each program, from the figures of this same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-                fRate[run.benchmark_name()] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* program : {"IncJmp", "Multiply"}) {
-            const double engine = fRate[std::string("BM_Engine") + program];
-            const double floor = fRate[std::string("BM_Floor") + program];
-            if (engine > 0 && floor > 0)
-                std::printf("ratio engine/floor %-8s %.2f  (%.0f M vs %.0f M steps/s)\n", program,
-                            engine / floor, engine / 1e6, floor / 1e6);
-        }
-    }
-
-private:
-    std::map<std::string, double> fRate;
-};
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TRatioReporter reporter({{"engine/floor IncJmp", "BM_EngineIncJmp", "BM_FloorIncJmp"},
+                             {"engine/floor Multiply", "BM_EngineMultiply", "BM_FloorMultiply"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -3,8 +3,8 @@
 #include "ProgramTable.h"
 #include "RegisterBank.h"
 #include "uDocument.h"
-#include "uEngine.h"
 #include "uExchangeFile.h"
+#include "uHeadlessRun.h"
 #include "uProgramFile.h"
 #include "uTestCases.h"
 #include "uTestCheck.h"
@@ -192,25 +192,17 @@ int Run(const QStringList& args, QTextStream& out) {
     const TRunOptions o = ParseRun(args);
     TCliDocument doc = ReadDocument(o.file);
 
-    RegisterBank bank;
-    bank.SetDataType(o.type);
-    bank.SetRegisterCount(o.registers);
+    std::vector<THeadlessInput> inputs;
     for (const auto& [reg, value] : o.sets)
-        bank.SetRegister(reg - 1, value);
+        inputs.push_back({reg, value});
+    const THeadlessResult run = RunHeadless(*doc.table, o.type, o.registers, inputs, o.maxSteps);
 
-    TLimitedEngineHost host(o.maxSteps);
-    TEngine engine(*doc.table, bank, host);
-    host.Attach(&engine);
-    engine.Start();
-
-    // An error ends the run at once; a run cut at the limit may still have
-    // executed "stp" as its very last step.
     QString end;
     int code;
-    if (!host.error.isEmpty()) {
+    if (run.end == THeadlessEnd::Error) {
         end = QStringLiteral("error");
         code = exitProgramError;
-    } else if (doc.table->DecodeRow(host.lastRow).command == cmdStp) {
+    } else if (run.end == THeadlessEnd::Halted) {
         end = QStringLiteral("stp");
         code = exitHalted;
     } else {
@@ -220,27 +212,27 @@ int Run(const QStringList& args, QTextStream& out) {
 
     if (o.json) {
         QJsonArray values;
-        for (int i = 0; i < bank.Count(); ++i)
-            values.append(bank.Register(i)->Value());
-        const QJsonObject result{{"steps", double(engine.Steps())},
+        for (const qint32 value : run.registers)
+            values.append(value);
+        const QJsonObject result{{"steps", double(run.steps)},
                                  {"end", end},
-                                 {"message", host.error},
+                                 {"message", run.message},
                                  {"type", DataTypeKey(o.type)},
                                  {"registers", values}};
         out << QJsonDocument(result).toJson(QJsonDocument::Indented);
         return code;
     }
 
-    out << "Schritte: " << engine.Steps() << '\n';
+    out << "Schritte: " << run.steps << '\n';
     if (code == exitProgramError)
-        out << "Ende: Fehler: " << host.error << '\n';
+        out << "Ende: Fehler: " << run.message << '\n';
     else if (code == exitHalted)
         out << "Ende: stp\n";
     else
         out << "Ende: Schrittgrenze erreicht\n";
     out << "Registertyp: " << DataTypeKey(o.type) << '\n';
-    for (int i = 0; i < bank.Count(); ++i)
-        out << "Register " << (i + 1) << ": " << bank.Register(i)->Value() << '\n';
+    for (size_t i = 0; i < run.registers.size(); ++i)
+        out << "Register " << (i + 1) << ": " << run.registers[i] << '\n';
     return code;
 }
 

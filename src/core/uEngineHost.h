@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uInstruction.h"
+
 #include <QString>
 #include <limits>
 
@@ -34,11 +36,18 @@ public:
 
     // How far a run at a pause of 0 may go from `steps` before this host
     // must be shown the state again. The engine shows it (instruction,
-    // arrow, step count) at the step count returned, at every 100th step,
-    // where it also processes events, and before any step that ends the
-    // run. The default shows every step; a host that paints lazily or only
-    // looks at the end returns more, and the run goes faster.
+    // arrow, step count) at the step count returned, at every round of
+    // events (NextEventStep) and before any step that ends the run. The
+    // default shows every step; a host that paints lazily or only looks at
+    // the end returns more, and the run goes faster.
     virtual qint64 NextShownStep(qint64 steps) { return steps + 1; }
+    // Where a run at a pause of 0 standing at `steps` next processes events;
+    // a multiple of kEventInterval beyond `steps`. The default is the next
+    // one; a host that paces its rounds by time (TEventPacer) returns later
+    // ones while the run is fast.
+    virtual qint64 NextEventStep(qint64 steps) {
+        return (steps / kEventInterval + 1) * kEventInterval;
+    }
 };
 
 // A host that shows nothing, never pauses and never terminates: the base of

@@ -1,26 +1,11 @@
 #include "uTestCheck.h"
 
-#include "RegisterBank.h"
-#include "uEngine.h"
+#include "uHeadlessRun.h"
 
 #include <QThreadPool>
 #include <algorithm>
 
 namespace {
-
-// A case's run ends at the step limit; a stop request counts as
-// termination, which ends the run before the next step.
-class TCheckHost : public TLimitedEngineHost {
-public:
-    TCheckHost(qint64 maxSteps, TCheckControl* control)
-        : TLimitedEngineHost(maxSteps), fControl(control) {}
-    bool Terminating() override {
-        return fControl && fControl->cancel.load(std::memory_order_relaxed);
-    }
-
-private:
-    TCheckControl* fControl;
-};
 
 QString ActualEndText(const TTestCaseFile& file, const TCaseResult& result) {
     switch (result.end) {
@@ -37,36 +22,33 @@ QString ActualEndText(const TTestCaseFile& file, const TCaseResult& result) {
 
 } // namespace
 
-TCaseResult CheckCase(ProgramTable& table, const TTestCaseFile& file, const TTestCase& testCase,
-                      TCheckControl* control) {
-    RegisterBank bank;
-    bank.SetDataType(file.type);
-    bank.SetRegisterCount(file.registers);
+TCaseResult CheckCase(const ProgramTable& table, const TTestCaseFile& file,
+                      const TTestCase& testCase, TCheckControl* control) {
+    std::vector<THeadlessInput> inputs;
+    inputs.reserve(testCase.inputs.size());
     for (const TRegisterValue& input : testCase.inputs)
-        bank.SetRegister(input.reg - 1, input.value);
-
-    TCheckHost host(file.maxSteps, control);
-    TEngine engine(table, bank, host);
-    host.Attach(&engine);
-    engine.Start();
+        inputs.push_back({input.reg, input.value});
+    THeadlessResult run = RunHeadless(table, file.type, file.registers, inputs, file.maxSteps,
+                                      control ? &control->cancel : nullptr);
 
     TCaseResult result;
-    result.steps = engine.Steps();
-    // An error ends the run at once; a run cut at the limit may still have
-    // executed "stp" as its very last step.
-    if (!host.error.isEmpty()) {
-        result.end = endError;
-        result.message = host.error;
-    } else if (table.DecodeRow(host.lastRow).command == cmdStp) {
+    result.steps = run.steps;
+    result.message = run.message;
+    switch (run.end) {
+    case THeadlessEnd::Halted:
         result.end = endStp;
-    } else if (result.steps >= file.maxSteps) {
+        break;
+    case THeadlessEnd::Error:
+        result.end = endError;
+        break;
+    case THeadlessEnd::StepLimit:
         result.end = endLimit;
-    } else {
+        break;
+    case THeadlessEnd::Cancelled:
         result.end = endCancelled;
+        break;
     }
-    result.registers.reserve(size_t(bank.Count()));
-    for (int i = 0; i < bank.Count(); ++i)
-        result.registers.push_back(bank.Register(i)->Value());
+    result.registers = std::move(run.registers);
     for (const TRegisterValue& expected : testCase.expected)
         if (result.registers[size_t(expected.reg - 1)] != expected.value)
             result.differences.push_back(expected.reg);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Checks a program against its test cases: every case runs on a fresh
-// register bank with the engine's own Start and a silent host, so that it
-// behaves exactly as under the Start button.
+// Checks a program against its test cases: every case is a headless run
+// (RunHeadless) from fresh registers, which executes rows exactly as a run
+// under the Start button.
 
 #include "ProgramTable.h"
 #include "uTestCases.h"
@@ -33,8 +33,8 @@ struct TCheckControl {
 // Runs one case on `table` (read only; the caller's own copy, not shared
 // with another thread). With `control` set, a stop request ends the run
 // at once and the case counts as cancelled.
-TCaseResult CheckCase(ProgramTable& table, const TTestCaseFile& file, const TTestCase& testCase,
-                      TCheckControl* control = nullptr);
+TCaseResult CheckCase(const ProgramTable& table, const TTestCaseFile& file,
+                      const TTestCase& testCase, TCheckControl* control = nullptr);
 
 // Runs every case of `file` on `program`, on up to `threads` worker threads
 // (1: on the calling thread), each with its own copy of the table. Results

@@ -691,6 +691,7 @@ void TfrmMain::PlaceArrowNow() {
 }
 
 void TfrmMain::ProcessEvents() {
+    fEventPacer.EventsDue();
     QCoreApplication::processEvents();
 }
 

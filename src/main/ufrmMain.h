@@ -6,6 +6,7 @@
 #include "uDocument.h"
 #include "uEngine.h"
 #include "uEngineHost.h"
+#include "uEventPacer.h"
 #include "uRowEdit.h"
 
 #include <QMainWindow>
@@ -104,6 +105,9 @@ public:
     // The window paints at display rate, so a run at full speed need not
     // show it every step.
     qint64 NextShownStep(qint64) override { return std::numeric_limits<qint64>::max(); }
+    // Events are processed about a thousand times a second, however many
+    // steps that is: often enough to repaint and to stop at once.
+    qint64 NextEventStep(qint64 steps) override { return fEventPacer.NextEventStep(steps); }
 
     // IDocumentHost
     bool AskYesNo(const QString& question) override;
@@ -300,6 +304,7 @@ private:
     int fArrowRow = 1;
     int fSpeed = 25;
     TDisplayThrottle fArrowDisplay;
+    TEventPacer fEventPacer;
     qint64 fArrowUpdates = 0;
     qint64 fArrowMoves = 0;
 

@@ -2,6 +2,7 @@
 // the host must act. These tests hold it to the single step: the same
 // programs from the same start must end alike, whichever path runs them.
 #include "uEngine.h"
+#include "uHeadlessRun.h"
 #include "uUtils.h"
 
 #include <QStringList>
@@ -32,6 +33,10 @@ public:
     qint64 NextShownStep(qint64 steps) override {
         return fBatched ? kLimit : IEngineHost::NextShownStep(steps);
     }
+    qint64 NextEventStep(qint64 steps) override {
+        return eventEvery > 0 ? (steps / eventEvery + 1) * eventEvery
+                              : IEngineHost::NextEventStep(steps);
+    }
 
     TEngine* engine = nullptr;
     QStringList errors;
@@ -39,6 +44,7 @@ public:
     qint64 shown = 0;
     int processCalls = 0;
     std::function<void()> onEvents;
+    qint64 eventEvery = 0; // a multiple of kEventInterval; 0: the engine's default
 
 private:
     bool fBatched;
@@ -94,6 +100,18 @@ Outcome RunByStart(Machine& m, bool batched, std::unique_ptr<ObservingHost>* obs
     }
     if (observed) *observed = std::move(host);
     return o;
+}
+
+// The routine behind tolvar-cli and the test cases.
+Outcome RunByHeadless(Machine& m) {
+    std::vector<THeadlessInput> inputs;
+    for (size_t i = 0; i < m.start.size(); ++i)
+        inputs.push_back({int(i) + 1, m.start[i]});
+    const THeadlessResult r = RunHeadless(m.table, m.type, int(m.start.size()), inputs, kLimit);
+    const char* end = r.end == THeadlessEnd::Halted  ? "stp"
+                      : r.end == THeadlessEnd::Error ? "error"
+                                                     : "limit";
+    return {r.steps, QString::fromLatin1(end), r.message, r.lastRow, r.registers};
 }
 
 Outcome RunBySteps(Machine& m) {
@@ -175,9 +193,9 @@ TEST(EngineBatch, RandomProgramsEndAsUnderSingleSteps) {
     std::mt19937 rng(20261212);
     int ends[3] = {0, 0, 0};
     for (int n = 0; n < 400; ++n) {
-        Machine batched, perStep, steps;
+        Machine batched, perStep, steps, headless;
         RandomProgram(rng, batched);
-        for (Machine* m : {&perStep, &steps}) {
+        for (Machine* m : {&perStep, &steps, &headless}) {
             m->type = batched.type;
             m->start = batched.start;
             m->table.Assign(batched.table);
@@ -187,6 +205,8 @@ TEST(EngineBatch, RandomProgramsEndAsUnderSingleSteps) {
         const Outcome c = RunBySteps(steps);
         ASSERT_EQ(a, c) << "program " << n << ": batched run and single steps differ";
         ASSERT_EQ(b, c) << "program " << n << ": shown run and single steps differ";
+        ASSERT_EQ(RunByHeadless(headless), c)
+            << "program " << n << ": headless run and single steps differ";
         ++ends[a.end == "stp" ? 0 : a.end == "error" ? 1 : 2];
     }
     // The generator reaches every kind of end, so each path was compared.
@@ -195,17 +215,22 @@ TEST(EngineBatch, RandomProgramsEndAsUnderSingleSteps) {
     EXPECT_GT(ends[2], 0);
 }
 
-// Each batch hands over its state: at a pause of 0 a host that looks only
-// at the end is shown the state at every 100th step and before the end.
-TEST(EngineBatch, BatchedRunShowsTheStateAtEventsAndAtTheEnd) {
-    Machine m;
-    m.start = {0};
+// Rows "inc 1" and "jmp 1": an endless loop that counts register 1 up.
+void IncJmpLoop(Machine& m) {
     m.table.SetRowCount(4);
     m.table.SetCell(1, 1, "inc");
     m.table.SetCell(2, 1, "1");
     m.table.SetCell(1, 2, "jmp");
     m.table.SetCell(2, 2, "1");
     m.table.RenumberLabels();
+}
+
+// Each batch hands over its state: at a pause of 0 a host that looks only
+// at the end is shown the state at every 100th step and before the end.
+TEST(EngineBatch, BatchedRunShowsTheStateAtEventsAndAtTheEnd) {
+    Machine m;
+    m.start = {0};
+    IncJmpLoop(m);
     std::unique_ptr<ObservingHost> host;
     const Outcome o = RunByStart(m, true, &host);
     EXPECT_EQ(o.steps, kLimit);
@@ -219,12 +244,7 @@ TEST(EngineBatch, BatchedRunShowsTheStateAtEventsAndAtTheEnd) {
 TEST(EngineBatch, TableEditDuringEventsIsSeenByTheNextStep) {
     Machine m;
     m.start = {0, 0};
-    m.table.SetRowCount(4);
-    m.table.SetCell(1, 1, "inc");
-    m.table.SetCell(2, 1, "1");
-    m.table.SetCell(1, 2, "jmp");
-    m.table.SetCell(2, 2, "1");
-    m.table.RenumberLabels();
+    IncJmpLoop(m);
     m.Prepare();
     ObservingHost host(true);
     TEngine engine(m.table, m.bank, host);
@@ -263,6 +283,28 @@ TEST(EngineBatch, WrapInsideABatchIsSeenByIsz) {
         EXPECT_EQ(o.steps, 6) << int(type);
         EXPECT_EQ(o.registers[0], 0) << int(type);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A host may take its rounds of events less often (the window paces them by
+// time); the run then processes events only there and ends as before.
+TEST(EngineBatch, HostChoosesTheRoundsOfEvents) {
+    Machine m;
+    m.start = {0};
+    IncJmpLoop(m);
+    m.Prepare();
+    ObservingHost host(true);
+    host.eventEvery = 500;
+    TEngine engine(m.table, m.bank, host);
+    host.engine = &engine;
+    engine.Start();
+    EXPECT_EQ(engine.Steps(), kLimit);
+    EXPECT_EQ(host.processCalls, kLimit / 500);
+    EXPECT_EQ(host.shown, kLimit / 500);
+    EXPECT_EQ(m.Values()[0], (kLimit / 2) % 256);
 }
 
 } // namespace
