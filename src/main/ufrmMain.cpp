@@ -20,7 +20,7 @@
 #include "uUtils.h"
 #include "uVersion.h"
 #include "uWindowDocumentHost.h"
-#include "uWindowFit.h"
+#include "uWindowZoom.h"
 #include "uZoom.h"
 #include "udlgAbout.h"
 #include "udlgAddRow.h"
@@ -127,19 +127,10 @@ void TfrmMain::CreateParts() {
             [this](const QPoint& globalPos) { fActions->PopupMenu()->popup(globalPos); });
 
     // Centred on the screen, frame included.
-    setMinimumSize(MinimumWindowSize(Zoom().Percent()));
-    const QSize wanted(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    const QRect area = ScreenArea();
-    PlaceWindow(area.isValid()
-                    ? ZoomedWindowRect(area, kTypicalFrame, wanted, minimumSize(), area.center())
-                    : QRect(QPoint(0, 0), wanted),
-                kTypicalFrame);
-}
-
-void TfrmMain::PlaceWindow(const QRect& rect, const QMargins& frame) {
-    fFittedFrame = frame;
-    resize(rect.size());
-    move(rect.topLeft() - QPoint(frame.left(), frame.top()));
+    fWindowZoom = new TWindowZoom(*this, *clientArea);
+    connect(fWindowZoom, &TWindowZoom::LevelsChanged, this, &TfrmMain::UpdateZoomItems);
+    fWindowZoom->CentreOnScreen(QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
+    UpdateZoomItems();
 }
 
 void TfrmMain::CreateStatusBar() {
@@ -231,19 +222,12 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) return;
     FormShow();
-    FitToFrame();
-    fActions->UpdateZoomItems([this](int percent) { return ZoomAllowed(percent); });
+    UpdateZoomItems();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
-    FitToFrame();
-}
-
-void TfrmMain::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    FitToFrame();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -517,7 +501,7 @@ void TfrmMain::statusBarClick(const QPoint& position) {
 
 void TfrmMain::mnuBtnZoomInClick() {
     // A level the screen cannot hold is not offered.
-    if (ZoomAllowed(Zoom().Percent() + TZoom::StepPercent)) Zoom().ZoomIn();
+    if (fWindowZoom->ZoomAllowed(Zoom().Percent() + TZoom::StepPercent)) Zoom().ZoomIn();
 }
 
 void TfrmMain::mnuBtnZoomOutClick() {
@@ -526,44 +510,6 @@ void TfrmMain::mnuBtnZoomOutClick() {
 
 void TfrmMain::mnuBtnZoomResetClick() {
     Zoom().Reset();
-}
-
-void TfrmMain::SetScreenArea(const QRect& area) {
-    fScreenArea = area;
-    fActions->UpdateZoomItems([this](int percent) { return ZoomAllowed(percent); });
-}
-
-QRect TfrmMain::ScreenArea() const {
-    if (!fScreenArea.isEmpty()) return fScreenArea;
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-QMargins TfrmMain::Frame() const {
-    // Before the window manager has framed the window its frame is unknown,
-    // and a typical one stands in for it.
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    if (!isVisible() || outer == inner) return kTypicalFrame;
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
-}
-
-bool TfrmMain::ZoomAllowed(int percent) const {
-    const QRect area = ScreenArea();
-    return percent == TZoom::MinPercent || !area.isValid() || ZoomFits(area, Frame(), percent);
-}
-
-void TfrmMain::FitToFrame() {
-    if (!isVisible() || isMaximized() || isFullScreen()) return;
-    const QMargins frame = Frame();
-    if (frame == fFittedFrame) return;
-    fFittedFrame = frame;
-    const QRect area = ScreenArea();
-    if (!area.isValid()) return;
-    const QRect fitted = ZoomedWindowRect(area, frame, size(), minimumSize(), geometry().center());
-    if (fitted != geometry()) PlaceWindow(fitted, frame);
-    fActions->UpdateZoomItems([this](int percent) { return ZoomAllowed(percent); });
 }
 
 void TfrmMain::ApplyZoom() {
@@ -575,34 +521,15 @@ void TfrmMain::ApplyZoom() {
     fActions->ApplyZoom();
     imgLogo->setPixmap(Images::Logo(Zoomed(105)));
     fProgramArea->BeginZoom(oldPercent);
-    setMinimumSize(MinimumWindowSize(fZoomPercent));
-    ResizeForZoom(oldPercent);
+    fWindowZoom->ApplyZoom(oldPercent);
     fClientLayout->Apply();
     fProgramArea->EndZoom();
     statusBar->ApplyZoom();
     FormResize();
     fRunDisplay->FlushDisplay();
-    fActions->UpdateZoomItems([this](int percent) { return ZoomAllowed(percent); });
+    UpdateZoomItems();
 }
 
-void TfrmMain::ResizeForZoom(int oldPercent) {
-    if (isMaximized() || isFullScreen()) return;
-    // The client area keeps its size in design pixels; when the window has
-    // not been resized since the last zoom, that size is the one recorded
-    // then, so zooming back returns to the same size exactly.
-    const QSize client = clientArea->size();
-    QSizeF design = QSizeF(client) * 100.0 / oldPercent;
-    if (client == fZoomClient && !fZoomDesignClient.isEmpty()) design = fZoomDesignClient;
-    const int menuHeight = menuBar()->sizeHint().height();
-    const QSize wanted(qRound(design.width() * Zoom().Factor()),
-                       qRound(design.height() * Zoom().Factor()) + menuHeight);
-    // Grown about its centre, and with its frame kept inside the screen's
-    // area; before the first showing it is centred on the screen.
-    const QRect area = ScreenArea();
-    const QPoint centre = isVisible() || !area.isValid() ? geometry().center() : area.center();
-    QRect target(geometry().topLeft(), wanted.expandedTo(minimumSize()));
-    if (area.isValid()) target = ZoomedWindowRect(area, Frame(), wanted, minimumSize(), centre);
-    fZoomDesignClient = design;
-    fZoomClient = target.size() - QSize(0, menuHeight);
-    PlaceWindow(target, Frame());
+void TfrmMain::UpdateZoomItems() {
+    fActions->UpdateZoomItems([this](int percent) { return fWindowZoom->ZoomAllowed(percent); });
 }

@@ -5,7 +5,6 @@
 #include "uMainActions.h"
 
 #include <QMainWindow>
-#include <QMargins>
 #include <QPoint>
 #include <functional>
 #include <memory>
@@ -23,6 +22,7 @@ class TRunControls;
 class TRunDisplay;
 class TStatusBar;
 class TWindowDocumentHost;
+class TWindowZoom;
 class TdlgAbout;
 class TdlgAddRow;
 class TdlgDelRow;
@@ -78,11 +78,7 @@ public:
     // Brings status texts, arrow and register panels up to date at once.
     void FlushDisplay();
 
-    // The screen area the window fits itself into; an empty rectangle
-    // means the available area of its screen.
-    void SetScreenArea(const QRect& area);
-    // True when the window, frame included, fits its screen at `percent`.
-    bool ZoomAllowed(int percent) const;
+    TWindowZoom& WindowZoom() const { return *fWindowZoom; }
 
     // IMainHandlers
     void RunCommand(const std::function<void()>& command) override;
@@ -132,7 +128,6 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -153,17 +148,10 @@ private:
     void ShowDelRowDialog(int row);
     void TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values);
 
-    // Zoom: fonts and the window's size follow it; the window with its
-    // frame stays inside the screen's area.
+    // Zoom: fonts, pictures and the window's size follow it.
     void ApplyZoom();
-    void ResizeForZoom(int oldPercent);
-    QRect ScreenArea() const;
-    QMargins Frame() const;
-    // Gives the window `rect` (without its frame) and remembers the frame.
-    void PlaceWindow(const QRect& rect, const QMargins& frame);
-    // Once the window manager has given the window its frame, the window
-    // is fitted again with it.
-    void FitToFrame();
+    // The zoom items: levels the screen cannot hold are off.
+    void UpdateZoomItems();
 
     ProgramTable fTable;
     RegisterBank fRegisters;
@@ -181,6 +169,7 @@ private:
     TRegisterArea* fRegisterArea = nullptr;
     TRunControls* fRunControls = nullptr;
     TRunDisplay* fRunDisplay = nullptr;
+    TWindowZoom* fWindowZoom = nullptr;
 
     TdlgAddRow* dlgAddRow = nullptr;
     TdlgDelRow* dlgDelRow = nullptr;
@@ -190,12 +179,6 @@ private:
     // Created at its first use: "Testfälle prüfen".
     TdlgTestCases* dlgTestCases = nullptr;
 
-    // The zoom the window shows, and the client size it was given for it
-    // (in design pixels and on the screen), so that zooming back without a
-    // resize in between returns to the same size exactly.
+    // The zoom the window shows.
     int fZoomPercent = 100;
-    QSizeF fZoomDesignClient;
-    QSize fZoomClient;
-    QRect fScreenArea;
-    QMargins fFittedFrame;
 };

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "uWindowFit.h"
+#include "uWindowZoom.h"
 #include "uZoom.h"
 
 #include <QMenuBar>
@@ -166,7 +167,7 @@ protected:
 };
 
 TEST_F(WindowFitWindowTest, OnAProjectorTheLevelsThatCannotFitAreOffAndTheRestFit) {
-    frm->SetScreenArea(kProjectorWithPanel);
+    frm->WindowZoom().SetScreenArea(kProjectorWithPanel);
     for (int percent = TZoom::MinPercent; percent <= TZoom::MaxPercent;
          percent += TZoom::StepPercent) {
         QAction* level = Action(("mnuBtnZoom" + std::to_string(percent)).c_str());
@@ -190,7 +191,7 @@ TEST_F(WindowFitWindowTest, OnAProjectorTheLevelsThatCannotFitAreOffAndTheRestFi
 
 TEST_F(WindowFitWindowTest, AWindowZoomedOnALargeScreenKeepsItsFrameInside) {
     // Moved near the bottom right first: growing keeps it on the screen.
-    frm->SetScreenArea(kFullHd);
+    frm->WindowZoom().SetScreenArea(kFullHd);
     frm->move(1500, 700);
     Action("mnuBtnZoom250")->trigger();
     ASSERT_EQ(Zoom().Percent(), 250);
