@@ -7,6 +7,7 @@
 #include "uFonts.h"
 #include "uHelp.h"
 #include "uImages.h"
+#include "uMainStatusBar.h"
 #include "uMessageBox.h"
 #include "uPrintDialogs.h"
 #include "uProgramArea.h"
@@ -38,11 +39,6 @@
 #include <QScreen>
 #include <QUrl>
 #include <exception>
-
-namespace {
-// Status bar panels, numbered from 0.
-enum { pnlStepsCaption, pnlSteps, pnlCommandCaption, pnlCommand, pnlFileCaption, pnlFile, pnlWeb };
-} // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -96,7 +92,14 @@ void TfrmMain::CreateParts() {
         [](int size) { return Images::Glyph(QStringLiteral("check"), size); });
     fClientLayout->Add(fRegisterArea, QRect(310, 4, 387, 425),
                        Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, QSize(185, 0));
-    CreateStatusBar();
+    statusBar = CreateMainStatusBar(clientArea, QUrl(MakerWebAddress()).host());
+    fClientLayout->Add(
+        statusBar,
+        QRect(0, ClientHeight - TStatusBar::DesignHeight, ClientWidth, TStatusBar::DesignHeight),
+        Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    connect(statusBar, &TStatusBar::Resized, this, &TfrmMain::FormResize);
+    connect(statusBar, &TStatusBar::Clicked, this,
+            [this](const QPoint& position) { RunCommand([&] { statusBarClick(position); }); });
     fActions = new TMainActions(*this, *this);
 
     fRunDisplay = new TRunDisplay(*this, fTable, *statusBar, pnlSteps, pnlCommand, *fProgramArea,
@@ -131,31 +134,6 @@ void TfrmMain::CreateParts() {
     connect(fWindowZoom, &TWindowZoom::LevelsChanged, this, &TfrmMain::UpdateZoomItems);
     fWindowZoom->CentreOnScreen(QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
     UpdateZoomItems();
-}
-
-void TfrmMain::CreateStatusBar() {
-    statusBar = new TStatusBar(clientArea);
-    statusBar->setObjectName(QStringLiteral("statusBar"));
-    statusBar->setAccessibleName(QStringLiteral("Statusleiste"));
-    fClientLayout->Add(
-        statusBar,
-        QRect(0, ClientHeight - TStatusBar::DesignHeight, ClientWidth, TStatusBar::DesignHeight),
-        Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
-    statusBar->AddPanel(QStringLiteral("Schritte:"), 50, Qt::AlignRight, false);
-    statusBar->AddPanel(QStringLiteral("0"), 50, Qt::AlignLeft, true);
-    statusBar->AddPanel(QStringLiteral("Befehl:"), 50, Qt::AlignRight, false);
-    statusBar->AddPanel(QStringLiteral("1: ()"), 70, Qt::AlignLeft, true);
-    statusBar->AddPanel(QStringLiteral("Datei:"), 45, Qt::AlignRight, false);
-    statusBar->AddPanel(QStringLiteral("[Unbenannt]"), 285, Qt::AlignLeft, true);
-    statusBar->AddPanel(QStringLiteral("© ") + QUrl(MakerWebAddress()).host(), 150, Qt::AlignLeft,
-                        false);
-    statusBar->SetLinkPanel(pnlWeb);
-    statusBar->Panel(pnlSteps)->SetLabel(QStringLiteral("Schritte:"));
-    statusBar->Panel(pnlCommand)->SetLabel(QStringLiteral("Befehl:"));
-    statusBar->Panel(pnlFile)->SetLabel(QStringLiteral("Datei:"));
-    connect(statusBar, &TStatusBar::Resized, this, &TfrmMain::FormResize);
-    connect(statusBar, &TStatusBar::Clicked, this,
-            [this](const QPoint& position) { RunCommand([&] { statusBarClick(position); }); });
 }
 
 void TfrmMain::SetTabOrder() {
@@ -198,11 +176,7 @@ void TfrmMain::FormShow() {
 }
 
 void TfrmMain::FormResize() {
-    // The file-name panel takes what the other panels leave.
-    int others = 0;
-    for (int i = 0; i < statusBar->PanelCount(); ++i)
-        if (i != pnlFile) others += statusBar->PanelWidth(i);
-    statusBar->SetPanelWidth(pnlFile, std::max(0, statusBar->width() - others));
+    FitFileNamePanel(*statusBar);
 }
 
 bool TfrmMain::FormCloseQuery() {

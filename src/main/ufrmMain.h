@@ -138,7 +138,6 @@ private:
     void FormDestroy();
 
     void CreateParts();
-    void CreateStatusBar();
     void SetTabOrder();
     void SetRegisterCount(int count);
 
