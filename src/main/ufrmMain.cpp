@@ -408,9 +408,8 @@ void TfrmMain::ShowAddRowDialog(int row, bool after) {
     dlgAddRow->SetConfirm([this](const QString& text) {
         return fDocumentHost->Prompts().AskIszWarning(dlgAddRow, text);
     });
-    connect(
-        dlgAddRow, &TdlgAddRow::TableChanged, this, [this] { fDocument->MarkChanged(); },
-        Qt::UniqueConnection);
+    connect(dlgAddRow, &TdlgAddRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
+            Qt::UniqueConnection);
     dlgAddRow->Prepare(fTable.RowCount(), row, after);
     // During a run this holds the run until the dialog closes; the next
     // step reads the changed table.
@@ -423,11 +422,15 @@ void TfrmMain::ShowDelRowDialog(int row) {
     dlgDelRow->SetConfirm([this](const QString& text) {
         return fDocumentHost->Prompts().AskIszWarning(dlgDelRow, text);
     });
-    connect(
-        dlgDelRow, &TdlgDelRow::TableChanged, this, [this] { fDocument->MarkChanged(); },
-        Qt::UniqueConnection);
+    connect(dlgDelRow, &TdlgDelRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
+            Qt::UniqueConnection);
     dlgDelRow->Prepare(fTable.RowCount(), row);
     dlgDelRow->exec();
+}
+
+void TfrmMain::ProgramRowsChanged() {
+    // Every change of the program marks the document.
+    fDocument->MarkChanged();
 }
 
 void TfrmMain::actSelectAllExecute() {

@@ -125,6 +125,10 @@ public slots:
     // Test cases.
     void mnuBtnTestCasesClick() override;
 
+private slots:
+    // The row dialogs changed the table.
+    void ProgramRowsChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -299,6 +299,41 @@ TEST_F(RowCommandsTest, PointerArrowAndCurrentCellKeepTheirRowNumbers) {
     EXPECT_TRUE(frm->Document().FileChanged());
 }
 
+TEST_F(RowCommandsTest, RowsInsertedOrDeletedMarkAnUnchangedDocumentEveryTime) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> confirm;
+    } commands[] = {
+        {"insert", [&] { Action("mnuBtnAddRow")->trigger(); },
+         [&] {
+             OnModal<TdlgAddRow>(
+                 [&](TdlgAddRow* dlg) { QTest::mouseClick(dlg->btnOK, Qt::LeftButton); });
+         }},
+        {"delete", [&] { Action("mnuBtnDelRow")->trigger(); },
+         [&] {
+             OnModal<TdlgDelRow>(
+                 [&](TdlgDelRow* dlg) { QTest::mouseClick(dlg->btnOK, Qt::LeftButton); });
+         }},
+    };
+    // Twice each: the dialogs are reused, and the second use marks again.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& command : commands) {
+            SCOPED_TRACE(testing::Message() << command.name << " " << round);
+            Table().SetRowCount(6);
+            Table().RenumberLabels();
+            Action("mnuBtnNew")->trigger();
+            Table().SetRowCount(6);
+            Table().RenumberLabels();
+            ASSERT_FALSE(frm->Document().FileChanged());
+            const int rows = Table().RowCount();
+            command.confirm();
+            command.open();
+            EXPECT_NE(Table().RowCount(), rows);
+            EXPECT_TRUE(frm->Document().FileChanged());
+        }
+}
+
 TEST_F(RowCommandsTest, DeletingEveryRowLeavesTheHeaderAndInsertingMakesTheGridEditable) {
     LoadP();
     prompts.warningJa = true;
