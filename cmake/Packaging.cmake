@@ -11,7 +11,7 @@ set(CPACK_PACKAGE_CONTACT "Tolvar <tolvar@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tolvar.example.org")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Simulator einer einfachen Registermaschine für den Unterricht")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tolvar Computer XP simuliert eine minimale Registermaschine: Programme aus
+    "${TOLVAR_PRODUCT_NAME} simuliert eine minimale Registermaschine: Programme aus
 nummerierten Zeilen mit jmp, isz, inc, dec und stp, bis zu 64 Register,
 Ausführung mit einstellbarer Pause oder Schritt für Schritt. Dazu das
 Kommandozeilenprogramm tolvar-cli.")

@@ -61,8 +61,8 @@ const char* const kUsage =
 constexpr qint64 kDefaultMaxSteps = 100'000'000;
 
 // A bad command line or file: the message for standard error.
-struct TUsageError {
-    QString message;
+struct TUsageError : TUserError {
+    using TUserError::TUserError;
 };
 
 // A program file as read: its table, comment and the document name the
@@ -89,25 +89,6 @@ TOutputFormat OutputFormatOf(const QString& fileName) {
     if (suffix == "tlc") return fmtExchange;
     if (suffix == "txt") return fmtText;
     return fmtUnknown;
-}
-
-struct TTypeName {
-    const char* name;
-    TDataType type;
-};
-constexpr TTypeName kTypeNames[] = {
-    {"byte", dtByte}, {"shortint", dtShortInt}, {"word", dtWord}, {"smallint", dtSmallInt}};
-
-QString TypeName(TDataType type) {
-    for (const TTypeName& t : kTypeNames)
-        if (t.type == type) return QString::fromLatin1(t.name);
-    return QString();
-}
-
-std::optional<TDataType> ParseType(const QString& text) {
-    for (const TTypeName& t : kTypeNames)
-        if (text.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return t.type;
-    return std::nullopt;
 }
 
 // Takes the value behind an option, either "--opt=value" or "--opt value".
@@ -145,11 +126,10 @@ TRunOptions ParseRun(const QStringList& args) {
         const QString& arg = args[i];
         if (IsOption(arg, "--type")) {
             const QString value = OptionValue(args, i, "--type");
-            const auto type = ParseType(value);
+            const auto type = DataTypeFromKey(value);
             if (!type)
-                throw TUsageError{QStringLiteral("Unbekannter Registertyp \"%1\" "
-                                                 "(erlaubt: byte, shortint, word, smallint).")
-                                      .arg(value)};
+                throw TUsageError{QStringLiteral("Unbekannter Registertyp \"%1\" (erlaubt: %2).")
+                                      .arg(value, DataTypeKeyList())};
             o.type = *type;
         } else if (IsOption(arg, "--registers")) {
             const QString value = OptionValue(args, i, "--registers");
@@ -235,7 +215,7 @@ int Run(const QStringList& args, QTextStream& out) {
         const QJsonObject result{{"steps", double(engine.Steps())},
                                  {"end", end},
                                  {"message", host.error},
-                                 {"type", TypeName(o.type)},
+                                 {"type", DataTypeKey(o.type)},
                                  {"registers", values}};
         out << QJsonDocument(result).toJson(QJsonDocument::Indented);
         return code;
@@ -248,7 +228,7 @@ int Run(const QStringList& args, QTextStream& out) {
         out << "Ende: stp\n";
     else
         out << "Ende: Schrittgrenze erreicht\n";
-    out << "Registertyp: " << TypeName(o.type) << '\n';
+    out << "Registertyp: " << DataTypeKey(o.type) << '\n';
     for (int i = 0; i < bank.Count(); ++i)
         out << "Register " << (i + 1) << ": " << bank.Register(i)->Value() << '\n';
     return code;
@@ -577,7 +557,7 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (command == "test") return Test(rest, out);
         throw TUsageError{QStringLiteral("Unbekannter Befehl \"%1\".").arg(command)};
     } catch (const TUsageError& e) {
-        err << "tolvar-cli: " << e.message << '\n' << "Hilfe: tolvar-cli --help\n";
+        err << "tolvar-cli: " << e.Message() << '\n' << "Hilfe: tolvar-cli --help\n";
     } catch (const TFileError& e) {
         err << "tolvar-cli: " << e.Message() << '\n';
     } catch (const TTestCaseFileErrors& e) {

@@ -1,35 +1,9 @@
 #pragma once
 
+#include "uDataType.h"
+
 #include <QObject>
 #include <QString>
-
-// The four register types; every register of the bank has the same one.
-enum TDataType : quint8 { dtByte, dtShortInt, dtWord, dtSmallInt };
-
-// `value` cut to the low 8 or 16 bits of `type`, read unsigned or signed
-// (two's-complement wrapping, never clamping): 300 -> 44 for dtByte.
-constexpr qint32 ReduceToType(qint32 value, TDataType type) {
-    switch (type) {
-    case dtByte:
-        return qint32(quint8(quint32(value)));
-    case dtShortInt:
-        return qint32(qint8(quint8(quint32(value))));
-    case dtWord:
-        return qint32(quint16(quint32(value)));
-    case dtSmallInt:
-        return qint32(qint16(quint16(quint32(value))));
-    }
-    return value;
-}
-
-// Caption of the register group for `type`,
-// e.g. "Datenregister (Byte: 8 bit, unsigned)".
-QString DataTypeCaption(TDataType type);
-
-// The type the register-type menu stands for: the first checked item in the
-// order Byte, ShortInt, Word, SmallInt; dtByte when none is checked.
-TDataType ChosenDataType(bool byteChecked, bool shortIntChecked, bool wordChecked,
-                         bool smallIntChecked);
 
 // One register's value state: value, saved value for Reset, number and
 // type. The panel that shows it (TframeRegister) follows its signals.

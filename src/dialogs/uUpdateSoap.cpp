@@ -1,5 +1,7 @@
 #include "uUpdateSoap.h"
 
+#include "uVersion.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -289,7 +291,7 @@ void QZPortType::Post(const QString& operation, const TSoapArguments& arguments,
 void QZPortType::Send(const QNetworkRequest& original, const QByteArray* body,
                       TBodyHandler handler) {
     QNetworkRequest request(original);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Tolvar Computer XP"));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral(TOLVAR_PRODUCT_NAME));
     fAnswer.clear();
     fOnBody = std::move(handler);
     fReply =

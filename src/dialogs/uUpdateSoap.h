@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uUserError.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -39,14 +41,9 @@ constexpr int MaxSoapNesting = 64;
 constexpr int DefaultSoapTimeoutMs = 15000;
 
 // A failed service call; Message() is the German text for the user.
-class TSoapError : public std::runtime_error {
+class TSoapError : public TUserError {
 public:
-    explicit TSoapError(const QString& message)
-        : std::runtime_error(message.toStdString()), fMessage(message) {}
-    const QString& Message() const { return fMessage; }
-
-private:
-    QString fMessage;
+    using TUserError::TUserError;
 };
 
 using TSoapArguments = QList<std::pair<QString, QString>>;

@@ -1,7 +1,9 @@
 #include "udlgAbout.h"
 
 #include "uFonts.h"
+#include "uNamed.h"
 #include "uScrollingText.h"
+#include "uVersion.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -34,7 +36,7 @@ QStringList AboutTextLines(const QString& webAddress) {
     const QString host = QUrl(webAddress).host();
     return {
         QString(),
-        QStringLiteral("• Tolvar Computer XP •"),
+        QStringLiteral("• " TOLVAR_PRODUCT_NAME " •"),
         underline,
         QStringLiteral("Version {VERSION}"),
         QString(),
@@ -87,19 +89,16 @@ TdlgAbout::TdlgAbout(const QString& webAddress, QWidget* parent) : QDialog(paren
     setAutoFillBackground(true);
 
     imgAboutBG = new QLabel(this);
-    imgAboutBG->setObjectName(QStringLiteral("imgAboutBG"));
-    imgAboutBG->setAccessibleName(QStringLiteral("Hintergrundbild"));
+    Named(imgAboutBG, "imgAboutBG", QStringLiteral("Hintergrundbild"));
     imgAboutBG->setGeometry(0, 0, ClientWidth, ClientHeight);
     imgAboutBG->setPixmap(Artwork(QSize(ClientWidth, ClientHeight)));
 
     stAboutScroller = new TScrollingText(this);
-    stAboutScroller->setObjectName(QStringLiteral("stAboutScroller"));
-    stAboutScroller->setAccessibleName(QStringLiteral("Mitwirkende"));
+    Named(stAboutScroller, "stAboutScroller", QStringLiteral("Mitwirkende"));
     stAboutScroller->setGeometry(40, 41, 160, 206);
 
     btnClose = new QPushButton(QStringLiteral("Schließen"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setAccessibleName(QStringLiteral("Schließen"));
+    Named(btnClose, "btnClose", QStringLiteral("Schließen"));
     btnClose->setGeometry(40, 312, 133, 21);
     btnClose->setFlat(true);
     btnClose->setAutoDefault(false);

@@ -1,6 +1,7 @@
 #include "udlgUpdate.h"
 
 #include "uFonts.h"
+#include "uNamed.h"
 #include "uUpdateSoap.h"
 #include "uWaitAnimation.h"
 
@@ -16,8 +17,7 @@ const QString ProductId = QStringLiteral("bwxi");
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAccessibleName(text.trimmed());
+    Named(label, name, text.trimmed());
     label->setFont(TahomaPixelFont(11, true));
     label->adjustSize();
     label->move(left, top);
@@ -26,8 +26,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, int top) {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setAccessibleName(caption);
+    Named(edit, name, caption);
     edit->setReadOnly(true);
     edit->setFont(TahomaPixelFont(13, true));
     edit->setGeometry(119, top, 69, 24);
@@ -36,8 +35,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, i
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left) {
     auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(text);
+    Named(button, name, text);
     button->setGeometry(left, 117, 75, 25);
     return button;
 }
@@ -67,8 +65,7 @@ TdlgUpdate::TdlgUpdate(QWidget* parent)
     SetBackground(edNewest, clLime());
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Ergebnis: "), 8, 68);
     lblResult = new QLabel(this);
-    lblResult->setObjectName(QStringLiteral("lblResult"));
-    lblResult->setAccessibleName(QStringLiteral("Ergebnis"));
+    Named(lblResult, "lblResult", QStringLiteral("Ergebnis"));
     // A service's answer never becomes markup.
     lblResult->setTextFormat(Qt::PlainText);
     lblResult->setWordWrap(true);
@@ -76,8 +73,7 @@ TdlgUpdate::TdlgUpdate(QWidget* parent)
     lblResult->setGeometry(8, 84, 180, 27);
     lblResult->setText(QStringLiteral("Nicht geprüft..."));
     gifLoad = new TWaitAnimation(this);
-    gifLoad->setObjectName(QStringLiteral("gifLoad"));
-    gifLoad->setAccessibleName(QStringLiteral("Prüfung läuft"));
+    Named(gifLoad, "gifLoad", QStringLiteral("Prüfung läuft"));
     gifLoad->move(143, 117);
     gifLoad->hide();
 

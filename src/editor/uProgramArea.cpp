@@ -4,6 +4,7 @@
 #include "uAnchorLayout.h"
 #include "uComboBoxWTab.h"
 #include "uCommentBox.h"
+#include "uNamed.h"
 #include "uProgramGrid.h"
 #include "uZoom.h"
 
@@ -11,14 +12,6 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
-
-namespace {
-template <typename T> T* Named(T* widget, const char* name, const QString& accessibleName) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
-} // namespace
 
 TProgramArea::TProgramArea(ProgramTable& table, std::function<QPixmap(int)> arrowPicture,
                            QWidget* parent)

@@ -8,13 +8,6 @@
 
 namespace {
 
-struct TTypeName {
-    const char* name;
-    TDataType type;
-};
-constexpr TTypeName kTypeNames[] = {
-    {"byte", dtByte}, {"shortint", dtShortInt}, {"word", dtWord}, {"smallint", dtSmallInt}};
-
 const QString kExample = QStringLiteral("R1=6 R2=7 => R3=42");
 
 bool IsSeparator(QChar c) {
@@ -145,14 +138,12 @@ private:
         qint32 number = 0;
         switch (which) {
         case 0:
-            for (const TTypeName& t : kTypeNames)
-                if (value.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) {
-                    fFile.type = t.type;
-                    return;
-                }
-            Error(QStringLiteral("unbekannter Registertyp \"%1\" (erlaubt: byte, shortint, word, "
-                                 "smallint).")
-                      .arg(value));
+            if (const auto type = DataTypeFromKey(value)) {
+                fFile.type = *type;
+                return;
+            }
+            Error(QStringLiteral("unbekannter Registertyp \"%1\" (erlaubt: %2).")
+                      .arg(value, DataTypeKeyList()));
             return;
         case 1:
             if (TryStrToInt(value, number) && number >= 1 && number <= RegisterBank::MaxRegisters)
@@ -279,9 +270,7 @@ TTestCaseFile ReadTestCaseFile(const QString& fileName) {
 }
 
 QString TestTypeName(TDataType type) {
-    for (const TTypeName& t : kTypeNames)
-        if (t.type == type) return QString::fromLatin1(t.name);
-    return QString();
+    return DataTypeKey(type);
 }
 
 QString RegisterValuesText(const std::vector<TRegisterValue>& values) {

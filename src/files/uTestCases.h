@@ -19,6 +19,7 @@
 // Schrittgrenze.
 
 #include "uRegister.h"
+#include "uUserError.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,10 +55,10 @@ struct TTestCaseFile {
 
 // A file whose text has errors: one message per bad line, each beginning
 // with "Zeile n: ".
-class TTestCaseError : public std::runtime_error {
+class TTestCaseError : public TUserError {
 public:
     explicit TTestCaseError(const QStringList& errors)
-        : std::runtime_error(errors.join(u'\n').toStdString()), fErrors(errors) {}
+        : TUserError(errors.join(u'\n')), fErrors(errors) {}
     const QStringList& Errors() const { return fErrors; }
 
 private:

@@ -13,22 +13,19 @@
 #include <QVarLengthArray>
 #include <stdexcept>
 
+#include "uUserError.h"
+
 // A file that could not be created, written, opened or read. Message() is
 // the text for the user, e.g. "Datei /home/a/x.tlp kann nicht geöffnet
 // werden. No such file or directory".
-class TFileError : public std::runtime_error {
+class TFileError : public TUserError {
 public:
-    explicit TFileError(const QString& message)
-        : std::runtime_error(message.toStdString()), fMessage(message) {}
-    const QString& Message() const { return fMessage; }
+    using TUserError::TUserError;
 
     // "Datei "<full path>" kann nicht erstellt werden. <reason>"
     static TFileError Create(const QString& fileName, const QString& reason);
     // "Datei <full path> kann nicht geöffnet werden. <reason>"
     static TFileError Open(const QString& fileName, const QString& reason);
-
-private:
-    QString fMessage;
 };
 
 // Files larger than this are refused on reading: it keeps every line and

@@ -1,6 +1,7 @@
 #include "uApplication.h"
 
 #include "uMessageBox.h"
+#include "uUserError.h"
 #include "uVersion.h"
 #include "uWindowFit.h"
 #include "uZoom.h"
@@ -28,8 +29,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const TUserError& e) {
+        ShowErrorReport(activeWindow(), e.Message());
     } catch (const std::exception& e) {
-        ShowErrorReport(activeWindow(), QString::fromLocal8Bit(e.what()));
+        ShowErrorReport(activeWindow(), QString::fromUtf8(e.what()));
     } catch (...) {
         ShowErrorReport(activeWindow(), QStringLiteral("Unbekannter Fehler"));
     }

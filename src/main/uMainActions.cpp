@@ -74,21 +74,6 @@ const TActionDescriptor kMenuTable[] = {
     {D::Item, "popProgram", "popBtnDelRow", "Zeile löschen", nullptr, 5, &H::popBtnDelRowClick},
 };
 
-// The register types as the menu offers them, F5 upwards; a rule parts the
-// 8-bit types from the 16-bit ones without splitting the radio group.
-struct TRegisterTypeItem {
-    TDataType type;
-    const char* name;
-    const char* caption;
-};
-const TRegisterTypeItem kRegisterTypeItems[] = {
-    {dtByte, "Byte", "Byte (0 - 255)"},
-    // The ShortInt type runs from -128; the caption says so.
-    {dtShortInt, "ShortInt", "ShortInt (-128 - 127)"},
-    {dtWord, "Word", "Word (0 - 65535)"},
-    {dtSmallInt, "SmallInt", "SmallInt (-32768 - 32767)"},
-};
-
 QString AccessibleCaption(const QString& caption) {
     QString text = caption;
     return text.remove(u'&');
@@ -168,15 +153,17 @@ void TMainActions::AddRegisterTypes(QMenu* menu) {
     fRegisterTypes = new QActionGroup(this);
     fRegisterTypes->setObjectName(QStringLiteral("grpRegisterTypes"));
     fRegisterTypes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    // One item per register type, F5 upwards; a rule parts the 8-bit types
+    // from the 16-bit ones without splitting the group.
     int key = Qt::Key_F5;
-    for (const TRegisterTypeItem& item : kRegisterTypeItems) {
-        if (item.type == dtWord) menu->addSeparator();
-        auto* action = new QAction(QString::fromUtf8(item.caption), &fWindow);
-        action->setObjectName(QStringLiteral("mnuBtnDT") + QLatin1String(item.name));
+    for (const TDataTypeInfo& info : kDataTypes) {
+        if (info.type == dtWord) menu->addSeparator();
+        auto* action = new QAction(DataTypeMenuCaption(info.type), &fWindow);
+        action->setObjectName(QStringLiteral("mnuBtnDT") + QLatin1String(info.name));
         action->setShortcut(QKeySequence(key++));
         action->setCheckable(true);
-        action->setData(int(item.type));
-        action->setChecked(item.type == dtByte);
+        action->setData(int(info.type));
+        action->setChecked(info.type == dtByte);
         fRegisterTypes->addAction(action);
         menu->addAction(action);
         fActions[action->objectName()] = action;

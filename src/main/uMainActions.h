@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uRegister.h"
+#include "uDataType.h"
 
 #include <QObject>
 #include <functional>

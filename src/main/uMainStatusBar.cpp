@@ -1,13 +1,12 @@
 #include "uMainStatusBar.h"
 
+#include "uNamed.h"
 #include "uStatusBar.h"
 
 #include <algorithm>
 
 TStatusBar* CreateMainStatusBar(QWidget* parent, const QString& webHost) {
-    auto* bar = new TStatusBar(parent);
-    bar->setObjectName(QStringLiteral("statusBar"));
-    bar->setAccessibleName(QStringLiteral("Statusleiste"));
+    auto* bar = Named(new TStatusBar(parent), "statusBar", QStringLiteral("Statusleiste"));
     bar->AddPanel(QStringLiteral("Schritte:"), 50, Qt::AlignRight, false);
     bar->AddPanel(QStringLiteral("0"), 50, Qt::AlignLeft, true);
     bar->AddPanel(QStringLiteral("Befehl:"), 50, Qt::AlignRight, false);

@@ -1,5 +1,7 @@
 #include "uMessageBox.h"
 
+#include "uVersion.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -21,7 +23,7 @@ void Show(QWidget* parent, TMessageKind kind, const QString& text) {
 } // namespace
 
 QString AppTitle() {
-    return QStringLiteral("Tolvar Computer XP");
+    return QStringLiteral(TOLVAR_PRODUCT_NAME);
 }
 
 void SetMessageHook(TMessageHook hook) {

@@ -2,6 +2,7 @@
 
 #include "uAnchorLayout.h"
 #include "uImages.h"
+#include "uNamed.h"
 #include "uZoom.h"
 #include "uZoomStyle.h"
 
@@ -11,11 +12,6 @@
 #include <QSlider>
 
 namespace {
-template <typename T> T* Named(T* widget, const char* name, const QString& accessibleName) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 struct TButtonRow {
     const char* name;

@@ -9,6 +9,7 @@
 #include "uImages.h"
 #include "uMainStatusBar.h"
 #include "uMessageBox.h"
+#include "uNamed.h"
 #include "uPrintDialogs.h"
 #include "uProgramArea.h"
 #include "uProgramGrid.h"
@@ -18,6 +19,7 @@
 #include "uRunDisplay.h"
 #include "uSelectAll.h"
 #include "uStatusBar.h"
+#include "uUserError.h"
 #include "uUtils.h"
 #include "uVersion.h"
 #include "uWindowDocumentHost.h"
@@ -65,16 +67,12 @@ TfrmMain::~TfrmMain() {
 // The parts
 
 void TfrmMain::CreateParts() {
-    clientArea = new QWidget(this);
-    clientArea->setObjectName(QStringLiteral("clientArea"));
-    clientArea->setAccessibleName(QStringLiteral("Hauptfenster"));
+    clientArea = Named(new QWidget(this), "clientArea", QStringLiteral("Hauptfenster"));
     setCentralWidget(clientArea);
     clientArea->resize(ClientWidth, ClientHeight);
     fClientLayout = new TAnchorLayout(clientArea, QSize(ClientWidth, ClientHeight));
 
-    imgLogo = new QLabel(clientArea);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setAccessibleName(QStringLiteral("Logo"));
+    imgLogo = Named(new QLabel(clientArea), "imgLogo", QStringLiteral("Logo"));
     imgLogo->setPixmap(Images::Logo());
     fClientLayout->Add(imgLogo, QRect(199, 4, 105, 105), Qt::LeftEdge | Qt::TopEdge);
 
@@ -228,8 +226,11 @@ void TfrmMain::AttachDialogs(TdlgAddRow* addRow, TdlgDelRow* delRow, TdlgSetting
 void TfrmMain::RunCommand(const std::function<void()>& command) {
     try {
         command();
+    } catch (const TUserError& e) {
+        ShowErrorReport(this, e.Message());
     } catch (const std::exception& e) {
-        ShowErrorReport(this, QString::fromLocal8Bit(e.what()));
+        // Our own texts are UTF-8; so are the standard library's here.
+        ShowErrorReport(this, QString::fromUtf8(e.what()));
     } catch (...) {
         ShowErrorReport(this, QStringLiteral("Unbekannter Fehler"));
     }

@@ -18,6 +18,8 @@
 #include <iosfwd>
 #include <stdexcept>
 
+#include "uUserError.h"
+
 class QAbstractItemView;
 class QPagedPaintDevice;
 class QPrinter;
@@ -25,14 +27,9 @@ class QTableView;
 
 // A print job that could not be started, was refused part-way or could not
 // be finished. Message() is the text for the user.
-class TPrintError : public std::runtime_error {
+class TPrintError : public TUserError {
 public:
-    explicit TPrintError(const QString& message)
-        : std::runtime_error(message.toStdString()), fMessage(message) {}
-    const QString& Message() const { return fMessage; }
-
-private:
-    QString fMessage;
+    using TUserError::TUserError;
 };
 
 // ---- Layout constants (units of 0.1 mm) ---------------------------------

@@ -3,6 +3,7 @@
 #include "uFonts.h"
 #include "uZoom.h"
 
+#include "uNamed.h"
 #include "uUtils.h"
 
 #include <QAccessible>
@@ -89,12 +90,10 @@ TframeRegister::TframeRegister(TRegister* reg, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 
     imgRegIMG = new TRegisterImage(this);
-    imgRegIMG->setObjectName(QStringLiteral("imgRegIMG"));
-    imgRegIMG->setAccessibleName(QStringLiteral("Streichhölzer"));
+    Named(imgRegIMG, "imgRegIMG", QStringLiteral("Streichhölzer"));
 
     lblRegCAP = new QLabel(QStringLiteral("1"), this);
-    lblRegCAP->setObjectName(QStringLiteral("lblRegCAP"));
-    lblRegCAP->setAccessibleName(QStringLiteral("Registernummer"));
+    Named(lblRegCAP, "lblRegCAP", QStringLiteral("Registernummer"));
     lblRegCAP->setFont(Zoomed(TahomaPointFont(12, true)));
     lblRegCAP->setAlignment(Qt::AlignRight | Qt::AlignTop);
 

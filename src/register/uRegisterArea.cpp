@@ -5,20 +5,13 @@
 #include "uClampSpinBox.h"
 #include "uFonts.h"
 #include "uFrameRegister.h"
+#include "uNamed.h"
 #include "uRegisterScrollBox.h"
 #include "uZoom.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-
-namespace {
-template <typename T> T* Named(T* widget, const char* name, const QString& accessibleName) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
-} // namespace
 
 TRegisterArea::TRegisterArea(RegisterBank& bank, QWidget* parent)
     : QGroupBox(DataTypeCaption(dtByte), parent), fBank(bank) {

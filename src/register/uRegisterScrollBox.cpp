@@ -1,4 +1,5 @@
 #include "uRegisterScrollBox.h"
+#include "uNamed.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -10,8 +11,7 @@ TRegisterScrollBox::TRegisterScrollBox(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(false);
     setFocusPolicy(Qt::ClickFocus);
     auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("sbxRegistersContent"));
-    content->setAccessibleName(QStringLiteral("Register"));
+    Named(content, "sbxRegistersContent", QStringLiteral("Register"));
     // Giving the content the focus gives it to the scroll box itself.
     content->setFocusProxy(this);
     setWidget(content);

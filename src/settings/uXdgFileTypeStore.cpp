@@ -1,6 +1,7 @@
 #include "uXdgFileTypeStore.h"
 
 #include "uDesktopEntry.h"
+#include "uVersion.h"
 
 #include <algorithm>
 
@@ -81,7 +82,7 @@ bool WriteDesktopEntry(const QString& path, const TDesktopEntry& entry) {
         QStringLiteral("[Desktop Entry]"),
         QStringLiteral("Type=Application"),
         QStringLiteral("Version=1.0"),
-        QStringLiteral("Name=") + EscapeDesktopValue(QStringLiteral("Tolvar Computer XP")),
+        QStringLiteral("Name=") + EscapeDesktopValue(QStringLiteral(TOLVAR_PRODUCT_NAME)),
         QStringLiteral("Comment=") +
             EscapeDesktopValue(QStringLiteral("Simulator einer einfachen Registermaschine")),
         QStringLiteral("Exec=") + entry.execRaw,

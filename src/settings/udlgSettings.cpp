@@ -2,6 +2,7 @@
 
 #include "uFileTypes.h"
 #include "uFonts.h"
+#include "uNamed.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,14 +18,12 @@ TdlgSettings::TdlgSettings(QWidget* parent) : QDialog(parent) {
     setFont(TahomaPointFont(8));
 
     grpFileTypes = new QGroupBox(QStringLiteral("Dateitypen"), this);
-    grpFileTypes->setObjectName(QStringLiteral("grpFileTypes"));
-    grpFileTypes->setAccessibleName(grpFileTypes->title());
+    Named(grpFileTypes, "grpFileTypes", grpFileTypes->title());
     grpFileTypes->setGeometry(8, 8, 177, 65);
 
     auto makeCheckBox = [this](const char* name, const QString& caption, int top) {
         auto* box = new QCheckBox(caption, grpFileTypes);
-        box->setObjectName(QLatin1String(name));
-        box->setAccessibleName(caption);
+        Named(box, name, caption);
         box->setGeometry(8, top, 157, 17);
         ShrinkFontToFit(box);
         return box;
@@ -35,8 +34,7 @@ TdlgSettings::TdlgSettings(QWidget* parent) : QDialog(parent) {
     // Plain buttons: neither is pressed by Enter on its own.
     auto makeButton = [this](const char* name, const QString& caption, int left) {
         auto* button = new QPushButton(caption, this);
-        button->setObjectName(QLatin1String(name));
-        button->setAccessibleName(caption);
+        Named(button, name, caption);
         button->setGeometry(left, 79, 75, 25);
         button->setAutoDefault(false);
         button->setDefault(false);

@@ -1,5 +1,7 @@
 #include "uInstallPaths.h"
 
+#include "uVersion.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +12,7 @@
 #endif
 
 QString HelpDocumentName() {
-    return QStringLiteral("Tolvar Computer XP - Kurzreferenz.pdf");
+    return QStringLiteral(TOLVAR_PRODUCT_NAME " - Kurzreferenz.pdf");
 }
 
 QStringList HelpDocumentCandidates(const QString& applicationDir) {

@@ -73,6 +73,35 @@ TEST(DataTypeMenu, FirstCheckedItemWinsAndNoneMeansByte) {
     EXPECT_EQ(DataTypeCaption(dtSmallInt), "Datenregister (SmallInt: 16 bit, signed)");
 }
 
+// The one table of register types: what the menu, the command line and
+// the test-case files read from it.
+TEST(DataTypeTable, KeysCaptionsAndRangesOfEveryType) {
+    struct Case {
+        TDataType type;
+        const char* key;
+        const char* menuCaption;
+    };
+    for (const Case& c : {Case{dtByte, "byte", "Byte (0 - 255)"},
+                          Case{dtShortInt, "shortint", "ShortInt (-128 - 127)"},
+                          Case{dtWord, "word", "Word (0 - 65535)"},
+                          Case{dtSmallInt, "smallint", "SmallInt (-32768 - 32767)"}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(DataTypeKey(c.type), c.key);
+        EXPECT_EQ(DataTypeMenuCaption(c.type), QString::fromUtf8(c.menuCaption));
+        EXPECT_EQ(DataTypeFromKey(QString::fromLatin1(c.key)), c.type);
+        EXPECT_EQ(DataTypeFromKey(QString::fromLatin1(c.key).toUpper()), c.type);
+        // The range is exactly what the wrapping keeps.
+        const TDataTypeInfo& info = DataTypeInfo(c.type);
+        EXPECT_EQ(ReduceToType(info.min, c.type), info.min);
+        EXPECT_EQ(ReduceToType(info.max, c.type), info.max);
+        EXPECT_EQ(ReduceToType(info.max + 1, c.type), info.min);
+        EXPECT_EQ(ReduceToType(info.min - 1, c.type), info.max);
+    }
+    for (const char* unknown : {"", "long", " byte", "byte ", "int8", "bytes"})
+        EXPECT_EQ(DataTypeFromKey(QString::fromLatin1(unknown)), std::nullopt) << unknown;
+    EXPECT_EQ(DataTypeKeyList(), "byte, shortint, word, smallint");
+}
+
 class BankTest : public ::testing::Test {
 protected:
     void SetUp() override { bank.SetRegisterCount(8); }
