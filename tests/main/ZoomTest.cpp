@@ -40,8 +40,7 @@ protected:
         QTest::keyClick(frm.get(), key.key(), key.keyboardModifiers());
     }
 
-    // The client area at `size`, whatever the (small) offscreen screen
-    // allowed when the zoom resized the window.
+    // The client area at `size`, whatever size the zoom gave the window.
     void ResizeClient(const QSize& size) {
         frm->resize(size + QSize(0, frm->menuBar()->height()));
         QTRY_COMPARE(clientArea()->size(), size);
