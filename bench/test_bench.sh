@@ -2,7 +2,8 @@
 # Speed of "tolvar-cli test": a class of 30 generated submissions of the
 # multiplication exercise (R3 := R1 * R2, R1 and R2 unchanged), 20 cases
 # each. Prints the wall time on every core and on one, the cases per second
-# per core and the engine steps per second behind them.
+# per core and the engine steps per second behind them; then the peak
+# memory of case files that are large or broken (target: under 200 MB each).
 # Usage: bench/test_bench.sh [path to a Release tolvar-cli]
 set -euo pipefail
 . "$(dirname "$0")/bench_setup.sh"
@@ -55,3 +56,26 @@ awk -v a="$all" -v o="$one" -v c=$cases -v s="$steps" -v n="$cores" 'BEGIN {
   printf "speed-up on %d cores: %.2f\n", n, o / a
 }'
 echo "(compare: build/bench/bench/engine_bench, steps per second of the bare engine)"
+
+# Peak memory for case files a teacher should never meet: one just under
+# the 16 MiB limit full of bad lines, one of empty lines, one of one long
+# line, one of good cases, and a 100 MB one that is refused unread.
+mib=$((16 * 1024 * 1024 - 1))
+fill() { # LINE BYTES: LINE repeated up to BYTES (yes ends by SIGPIPE, which is fine)
+  set +o pipefail
+  yes "$1" | head -c "$2"
+  set -o pipefail
+}
+fill 'R1=6 R2 => R3=42' $mib >"$work/bad.tlt"
+fill '' $mib >"$work/empty.tlt"
+{ printf 'R1=1 => '; fill 'R2=1,' $((mib - 20)) | tr '\n' ' '; } >"$work/longline.tlt"
+for i in $(seq 1 9999); do printf 'R1=%d R2=2 => R3=%d\n' $((i % 50)) $((i % 50 * 2)); done >"$work/many.tlt"
+fill 'R1=6 R2 => R3=42' $((100 * 1024 * 1024)) >"$work/huge.tlt"
+echo "== peak memory of tolvar-cli test (target: under 200 MB each)"
+for f in bad empty longline many huge; do
+  size=$(stat -c %s "$work/$f.tlt")
+  /usr/bin/time -f "%M" -o "$work/mem" "$cli" test "$work/$f.tlt" "${programs[@]:0:3}" \
+    >"$work/out" 2>"$work/err" || true
+  printf '%-9s %9d bytes: peak %6.1f MB, %d bytes printed\n' "$f" "$size" \
+    "$(awk 'END { print $1 / 1024 }' "$work/mem")" "$(cat "$work/out" "$work/err" | wc -c)"
+done

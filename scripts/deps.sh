@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   poppler-utils php-cli php-soap
+  libcups2-dev cups-daemon cups-client
   xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl appstream
-  dpkg-dev
+  dpkg-dev file lintian man-db
 )
 
 missing=()

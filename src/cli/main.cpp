@@ -1,6 +1,7 @@
 // tolvar-cli: runs, shows and converts program files without a window, with
 // the same table, engine and file readers as the simulator.
 #include "uCliRunner.h"
+#include "uTextFile.h"
 #include "uVersion.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,12 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVAR_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int code = RunCli(QCoreApplication::arguments().mid(1), out, err);
+    // The arguments as given, byte for byte: a file name that is not UTF-8
+    // keeps its bytes, so the very file it names can be opened.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << FileNameFromBytes(argv[i]);
+    const int code = RunCli(args, out, err);
     out.flush();
     err.flush();
     return code;

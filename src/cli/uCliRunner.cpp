@@ -13,6 +13,7 @@
 #include "uUtils.h"
 #include "uVersion.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,8 +22,10 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QXmlStreamWriter>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 const char* const kUsage =
@@ -31,7 +34,8 @@ const char* const kUsage =
     "                 [--set R=W]... [--max-steps N] [--json]\n"
     "  tolvar-cli show DATEI [--json]\n"
     "  tolvar-cli convert EIN AUS\n"
-    "  tolvar-cli test FAELLE.tlt PROGRAMM... [--json] [--junit DATEI] [--threads N]\n"
+    "  tolvar-cli test FAELLE.tlt PROGRAMM... [--json] [--summary] [--junit DATEI]\n"
+    "                 [--threads N]\n"
     "  tolvar-cli --help | --version\n"
     "\n"
     "run      führt das Programm ab Zeile 1 aus wie der Start-Knopf, bis \"stp\",\n"
@@ -45,9 +49,15 @@ const char* const kUsage =
     "show     zeigt die Programmtabelle und den Kommentar.\n"
     "convert  liest EIN und schreibt AUS nach dessen Endung: .tlp, .tlc oder .txt.\n"
     "test     prüft jedes PROGRAMM mit den Testfällen der Datei FAELLE.tlt und zeigt\n"
-    "         je Programm die bestandenen Fälle und jeden fehlgeschlagenen Fall.\n"
-    "           --json       Ausgabe als JSON: ein Objekt je Programm mit seinen Fällen\n"
-    "           --junit      schreibt zusätzlich einen JUnit-Bericht (XML) nach DATEI\n"
+    "         je Programm die bestandenen Fälle und jeden nicht bestandenen Fall mit\n"
+    "         allen falschen Registern, dann je Fall, wie viele Programme ihn\n"
+    "         bestehen, und die Summen.\n"
+    "           --json       Ausgabe als JSON-Objekt: Programme mit ihren Fällen,\n"
+    "                        Zusammenfassung je Fall und Summen\n"
+    "           --summary    nur die Zusammenfassung je Fall und die Summen\n"
+    "           --junit      schreibt zusätzlich einen JUnit-Bericht (XML) nach DATEI;\n"
+    "                        ein Name mit .tlp, .tlc oder .tlt oder eine der\n"
+    "                        Eingabedateien wird abgelehnt\n"
     "           --threads    höchstens N Programme gleichzeitig (Vorgabe: alle Kerne)\n"
     "\n"
     "Eine Datei mit der Endung .tlc wird importiert, jede andere als Programmdatei\n"
@@ -285,7 +295,11 @@ int Convert(const QStringList& args) {
     if (format == fmtUnknown)
         throw TUsageError{QStringLiteral("Unbekannte Zielendung bei \"%1\" "
                                          "(erlaubt: .tlp, .tlc, .txt).")
-                              .arg(files[1])};
+                              .arg(DisplayFileName(files[1]))};
+    if (HasRawBytes(files[1]))
+        throw TUsageError{QStringLiteral("Der Name der Zieldatei \"%1\" ist kein gültiges UTF-8; "
+                                         "bitte einen anderen Namen angeben.")
+                              .arg(DisplayFileName(files[1]))};
     const TCliDocument doc = ReadDocument(files[0]);
     switch (format) {
     case fmtNative:
@@ -297,7 +311,7 @@ int Convert(const QStringList& args) {
     case fmtText:
         // The listing names the document as the window does: the file's
         // name, or "(importiert)" after an import.
-        ExportText(files[1], doc.state.Filename, *doc.table, doc.comment);
+        ExportText(files[1], DisplayFileName(doc.state.Filename), *doc.table, doc.comment);
         break;
     case fmtUnknown:
         break;
@@ -305,16 +319,11 @@ int Convert(const QStringList& args) {
     return exitHalted;
 }
 
-// The errors of a case file, with the file's name as given.
-struct TTestCaseFileErrors {
-    QString fileName;
-    TTestCaseError errors;
-};
-
 struct TTestOptions {
     QString cases;
     QStringList programs;
     bool json = false;
+    bool summary = false;
     QString junit;
     int threads = 0; // 0: every core
 };
@@ -325,6 +334,8 @@ TTestOptions ParseTest(const QStringList& args) {
         const QString& arg = args[i];
         if (arg == "--json") {
             o.json = true;
+        } else if (arg == "--summary") {
+            o.summary = true;
         } else if (IsOption(arg, "--junit")) {
             o.junit = OptionValue(args, i, "--junit");
         } else if (IsOption(arg, "--threads")) {
@@ -343,10 +354,84 @@ TTestOptions ParseTest(const QStringList& args) {
             o.programs << arg;
         }
     }
-    if (o.cases.isEmpty() || o.programs.isEmpty())
-        throw TUsageError{QStringLiteral("test braucht eine Testfalldatei und mindestens ein "
-                                         "Programm: test FAELLE.tlt PROGRAMM...")};
     return o;
+}
+
+// Why "test" stopped before checking anything (exit 2): the message, the
+// bad lines of the case file, and whether the JUnit report may record it
+// (not when its own path was refused).
+struct TTestStopped {
+    QString message;
+    QStringList lines;
+    bool usage = false;
+    bool reportAllowed = true;
+};
+
+// Where a file really lies, for comparing two names: the canonical path
+// when the file or its folder exists, else the cleaned absolute path.
+QByteArray CanonicalBytes(const QString& fileName) {
+    const QByteArray bytes = FileNameBytes(fileName);
+    if (char* real = ::realpath(bytes.constData(), nullptr)) {
+        const QByteArray result(real);
+        std::free(real);
+        return result;
+    }
+    const QFileInfo info(DisplayFileName(fileName));
+    const QByteArray folder = FileNameBytes(info.absolutePath());
+    if (char* real = ::realpath(folder.constData(), nullptr)) {
+        const QByteArray result = QByteArray(real) + '/' + FileNameBytes(info.fileName());
+        std::free(real);
+        return result;
+    }
+    return FileNameBytes(QDir::cleanPath(info.absoluteFilePath()));
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    if (::stat(FileNameBytes(a).constData(), &sa) == 0 &&
+        ::stat(FileNameBytes(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino; // hard links too
+    return CanonicalBytes(a) == CanonicalBytes(b);
+}
+
+// The report must never replace what it reports on: a name with the
+// extension of a program or case file, or one that names an input file,
+// is refused before anything is read or written.
+void CheckReportPath(const TTestOptions& o) {
+    if (o.junit.isEmpty()) return;
+    const QString shown = DisplayFileName(o.junit);
+    const QString suffix = QFileInfo(shown).suffix().toLower();
+    if (suffix == "tlp" || suffix == "tlc" || suffix == "tlt")
+        throw TTestStopped{
+            QStringLiteral("Der JUnit-Bericht \"%1\" hätte die Endung einer "
+                           "Programm- oder Testfalldatei (.tlp, .tlc, .tlt); es "
+                           "wurde nichts geprüft und nichts geschrieben. Bitte einen "
+                           "Namen wie bericht.xml angeben.")
+                .arg(shown),
+            {},
+            true,
+            false};
+    if (HasRawBytes(o.junit))
+        throw TTestStopped{QStringLiteral("Der Name des JUnit-Berichts \"%1\" ist kein gültiges "
+                                          "UTF-8; es wurde nichts geprüft und nichts geschrieben. "
+                                          "Bitte einen Namen wie bericht.xml angeben.")
+                               .arg(shown),
+                           {},
+                           true,
+                           false};
+    QStringList inputs = o.programs;
+    inputs.prepend(o.cases);
+    for (const QString& input : inputs)
+        if (!input.isEmpty() && SameFile(o.junit, input))
+            throw TTestStopped{QStringLiteral("Der JUnit-Bericht \"%1\" würde die Eingabedatei "
+                                              "\"%2\" überschreiben; es wurde nichts geprüft und "
+                                              "nichts geschrieben. Bitte einen Namen wie "
+                                              "bericht.xml angeben.")
+                                   .arg(shown, DisplayFileName(input)),
+                               {},
+                               true,
+                               false};
 }
 
 // One program's check: the file error that kept it from running, or the
@@ -373,8 +458,85 @@ TProgramCheck CheckProgramFile(const QString& fileName, const TTestCaseFile& cas
     return check;
 }
 
+// What the three outputs count, computed once so that they agree: every
+// program given is checked with every case; the cases of a program that
+// could not be read count as not checked.
+struct TTotals {
+    int programs = 0;
+    int programsAllPassed = 0;
+    int programsUnreadable = 0;
+    int cases = 0; // programs x cases of the file
+    int casesPassed = 0;
+    int casesFailed = 0;
+    int casesNotRun = 0;
+    std::vector<int> passedPerCase; // per case of the file: programs that passed it
+};
+
+TTotals CountTotals(const TTestCaseFile& cases, const std::vector<TProgramCheck>& checks) {
+    TTotals t;
+    const int perProgram = int(cases.cases.size());
+    t.programs = int(checks.size());
+    t.cases = perProgram * t.programs;
+    t.passedPerCase.assign(cases.cases.size(), 0);
+    for (const TProgramCheck& check : checks) {
+        if (!check.error.isEmpty()) {
+            ++t.programsUnreadable;
+            t.casesNotRun += perProgram;
+            continue;
+        }
+        if (check.passed == perProgram) ++t.programsAllPassed;
+        t.casesPassed += check.passed;
+        t.casesFailed += perProgram - check.passed;
+        for (size_t i = 0; i < check.results.size(); ++i)
+            t.passedPerCase[i] += check.results[i].passed;
+    }
+    return t;
+}
+
 QString CaseName(const TTestCase& testCase, size_t index) {
     return QStringLiteral("Fall %1 (Zeile %2)").arg(index + 1).arg(testCase.line);
+}
+
+QString Counted(int n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+}
+
+// "Fall 1 (Zeile 3): 1 von 3 bestanden"
+QString CaseSummaryText(const TTestCaseFile& cases, const TTotals& t, size_t i) {
+    return QStringLiteral("%1: %2 von %3 bestanden")
+        .arg(CaseName(cases.cases[i], i))
+        .arg(t.passedPerCase[i])
+        .arg(t.programs);
+}
+
+// The two total lines, saying what they count.
+QStringList TotalsText(const TTestCaseFile& cases, const TTotals& t) {
+    QString programs = QStringLiteral("Programme, die alle Fälle bestehen: %1 von %2")
+                           .arg(t.programsAllPassed)
+                           .arg(t.programs);
+    if (t.programsUnreadable > 0)
+        programs += QStringLiteral(" (%1 nicht lesbar)").arg(t.programsUnreadable);
+    const int perProgram = int(cases.cases.size());
+    QString counted =
+        t.programs == 1
+            ? QStringLiteral("1 Programm mit %1").arg(Counted(perProgram, "Fall", "Fällen"))
+            : QStringLiteral("%1 Programme mit je %2")
+                  .arg(t.programs)
+                  .arg(Counted(perProgram, "Fall", "Fällen"));
+    QString caseLine = QStringLiteral("Fälle: %1 von %2 bestanden, %3 nicht bestanden")
+                           .arg(t.casesPassed)
+                           .arg(t.cases)
+                           .arg(t.casesFailed);
+    if (t.casesNotRun > 0) caseLine += QStringLiteral(", %1 nicht geprüft").arg(t.casesNotRun);
+    caseLine += QStringLiteral(" (%1)").arg(counted);
+    return {programs, caseLine};
+}
+
+QJsonArray StringsJson(const QStringList& list) {
+    QJsonArray array;
+    for (const QString& s : list)
+        array.append(s);
+    return array;
 }
 
 QJsonObject ProgramJson(const QString& program, const TTestCaseFile& cases,
@@ -386,6 +548,9 @@ QJsonObject ProgramJson(const QString& program, const TTestCaseFile& cases,
         QJsonArray registers;
         for (qint32 value : result.registers)
             registers.append(value);
+        QJsonArray differences;
+        for (int reg : result.differences)
+            differences.append(reg);
         caseArray.append(QJsonObject{{"case", int(i) + 1},
                                      {"line", testCase.line},
                                      {"inputs", RegisterValuesText(testCase.inputs)},
@@ -396,74 +561,141 @@ QJsonObject ProgramJson(const QString& program, const TTestCaseFile& cases,
                                      {"steps", double(result.steps)},
                                      {"registers", registers},
                                      {"firstDifference", result.firstDifference},
+                                     {"differences", differences},
                                      {"failure", FailureText(cases, testCase, result)}});
     }
-    return QJsonObject{{"program", program},
+    return QJsonObject{{"program", DisplayFileName(program)},
                        {"error", check.error},
                        {"total", int(cases.cases.size())},
                        {"passed", check.passed},
                        {"cases", caseArray}};
 }
 
-// The JUnit report: one test suite per program, one test case per case; a
-// program that could not be read is one test case with an error. No times
-// or dates, so the same check gives the same bytes.
-QByteArray JUnitReport(const TTestOptions& o, const TTestCaseFile& cases,
-                       const std::vector<TProgramCheck>& checks) {
-    int tests = 0, failures = 0, errors = 0;
-    for (const TProgramCheck& check : checks) {
-        if (!check.error.isEmpty()) {
-            ++tests;
-            ++errors;
-        } else {
-            tests += int(check.results.size());
-            failures += int(check.results.size()) - check.passed;
-        }
+QJsonObject TotalsJson(const TTotals& t) {
+    return QJsonObject{{"programs", t.programs},
+                       {"programsAllPassed", t.programsAllPassed},
+                       {"programsUnreadable", t.programsUnreadable},
+                       {"cases", t.cases},
+                       {"casesPassed", t.casesPassed},
+                       {"casesFailed", t.casesFailed},
+                       {"casesNotRun", t.casesNotRun}};
+}
+
+QJsonObject TestJson(const TTestOptions& o, const TTestCaseFile& cases,
+                     const std::vector<TProgramCheck>& checks, const TTotals& t) {
+    QJsonArray perCase;
+    for (size_t i = 0; i < cases.cases.size(); ++i)
+        perCase.append(QJsonObject{{"case", int(i) + 1},
+                                   {"line", cases.cases[i].line},
+                                   {"inputs", RegisterValuesText(cases.cases[i].inputs)},
+                                   {"expected", ExpectedText(cases.cases[i])},
+                                   {"passed", t.passedPerCase[i]},
+                                   {"programs", t.programs}});
+    QJsonObject result{{"caseFile", DisplayFileName(o.cases)},
+                       {"warnings", StringsJson(cases.warnings)},
+                       {"caseSummary", perCase},
+                       {"totals", TotalsJson(t)}};
+    if (!o.summary) {
+        QJsonArray programs;
+        for (qsizetype p = 0; p < o.programs.size(); ++p)
+            programs.append(ProgramJson(o.programs[p], cases, checks[size_t(p)]));
+        result.insert("programs", programs);
     }
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
+    return result;
+}
+
+// A JUnit class name: the program's path without its extension, folders
+// joined by "." and every other dot made "_", so that CI servers do not
+// split a file's extension off as its class ("abgabe/a01_anna.tlp" ->
+// "abgabe.a01_anna").
+QString JUnitClassName(const QString& program) {
+    QStringList parts = QDir::fromNativeSeparators(DisplayFileName(program)).split(u'/');
+    QString& last = parts.last();
+    const qsizetype dot = last.lastIndexOf(u'.');
+    if (dot > 0) last.truncate(dot);
+    QStringList kept;
+    for (QString part : parts) {
+        if (part.isEmpty() || part == QStringLiteral(".")) continue;
+        kept << part.replace(u'.', u'_');
+    }
+    return kept.join(u'.');
+}
+
+void WriteProperty(QXmlStreamWriter& xml, const QString& name, const QString& value) {
+    xml.writeStartElement("property");
+    xml.writeAttribute("name", name);
+    xml.writeAttribute("value", value);
+    xml.writeEndElement();
+}
+
+void WriteCounts(QXmlStreamWriter& xml, int tests, int failures, int errors) {
+    xml.writeAttribute("tests", QString::number(tests));
+    xml.writeAttribute("failures", QString::number(failures));
+    xml.writeAttribute("errors", QString::number(errors));
+}
+
+// Starts a report on `bytes`: the document and its <testsuites> element,
+// named by the case file.
+void StartReport(QXmlStreamWriter& xml, const TTestOptions& o, int tests, int failures,
+                 int errors) {
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(2);
     xml.writeStartDocument();
     xml.writeStartElement("testsuites");
-    xml.writeAttribute("name", o.cases);
-    xml.writeAttribute("tests", QString::number(tests));
-    xml.writeAttribute("failures", QString::number(failures));
-    xml.writeAttribute("errors", QString::number(errors));
+    xml.writeAttribute("name", DisplayFileName(o.cases));
+    WriteCounts(xml, tests, failures, errors);
+}
+
+// <failure> or <error> with its message and text.
+void WriteProblem(QXmlStreamWriter& xml, const char* element, const QString& message,
+                  const QString& text) {
+    xml.writeStartElement(element);
+    xml.writeAttribute("message", message);
+    xml.writeCharacters(text);
+    xml.writeEndElement();
+}
+
+// The JUnit report: the totals and the per-case summary as properties, one
+// test suite per program and one test case per case; every case of a
+// program that could not be read is an error. No times or dates, so the
+// same check gives the same bytes.
+QByteArray JUnitReport(const TTestOptions& o, const TTestCaseFile& cases,
+                       const std::vector<TProgramCheck>& checks, const TTotals& t) {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    StartReport(xml, o, t.cases, t.casesFailed, t.casesNotRun);
+    xml.writeStartElement("properties");
+    const QStringList totals = TotalsText(cases, t);
+    for (const QString& line : totals) {
+        const qsizetype colon = line.indexOf(QStringLiteral(": "));
+        WriteProperty(xml, line.left(colon), line.mid(colon + 2));
+    }
+    for (size_t i = 0; i < cases.cases.size(); ++i)
+        WriteProperty(
+            xml, CaseName(cases.cases[i], i),
+            QStringLiteral("%1 von %2 bestanden").arg(t.passedPerCase[i]).arg(t.programs));
+    xml.writeEndElement();
     for (qsizetype p = 0; p < o.programs.size(); ++p) {
         const TProgramCheck& check = checks[size_t(p)];
-        const QString& program = o.programs[p];
+        const QString className = JUnitClassName(o.programs[p]);
         const bool unreadable = !check.error.isEmpty();
+        const int count = int(cases.cases.size());
         xml.writeStartElement("testsuite");
-        xml.writeAttribute("name", program);
-        xml.writeAttribute("tests", QString::number(unreadable ? 1 : check.results.size()));
-        xml.writeAttribute("failures",
-                           QString::number(unreadable ? 0 : check.results.size() - check.passed));
-        xml.writeAttribute("errors", QString::number(unreadable ? 1 : 0));
-        if (unreadable) {
-            xml.writeStartElement("testcase");
-            xml.writeAttribute("classname", program);
-            xml.writeAttribute("name", QStringLiteral("Programmdatei"));
-            xml.writeStartElement("error");
-            xml.writeAttribute("message", check.error);
-            xml.writeCharacters(check.error);
-            xml.writeEndElement();
-            xml.writeEndElement();
-        }
-        for (size_t i = 0; i < check.results.size(); ++i) {
+        xml.writeAttribute("name", DisplayFileName(o.programs[p]));
+        WriteCounts(xml, count, unreadable ? 0 : count - check.passed, unreadable ? count : 0);
+        for (size_t i = 0; i < cases.cases.size(); ++i) {
             const TTestCase& testCase = cases.cases[i];
-            const TCaseResult& result = check.results[i];
             xml.writeStartElement("testcase");
-            xml.writeAttribute("classname", program);
+            xml.writeAttribute("classname", className);
             xml.writeAttribute("name", CaseName(testCase, i));
-            if (!result.passed) {
-                const QString failure = FailureText(cases, testCase, result);
-                xml.writeStartElement("failure");
-                xml.writeAttribute("message", failure);
-                xml.writeCharacters(
+            if (unreadable) {
+                WriteProblem(xml, "error", check.error, check.error);
+            } else if (!check.results[i].passed) {
+                const QString failure = FailureText(cases, testCase, check.results[i]);
+                WriteProblem(
+                    xml, "failure", failure,
                     QStringLiteral("%1 => %2\n%3")
                         .arg(RegisterValuesText(testCase.inputs), ExpectedText(testCase), failure));
-                xml.writeEndElement();
             }
             xml.writeEndElement();
         }
@@ -474,20 +706,83 @@ QByteArray JUnitReport(const TTestOptions& o, const TTestCaseFile& cases,
     return bytes;
 }
 
-void WriteReport(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TFileError::Create(QFileInfo(fileName).absoluteFilePath(), file.errorString());
+// The report of a check that could not start: one suite, one error with
+// the message and, as its text, the bad lines.
+QByteArray JUnitErrorReport(const TTestOptions& o, const TTestStopped& stopped) {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    StartReport(xml, o, 1, 0, 1);
+    xml.writeStartElement("testsuite");
+    xml.writeAttribute("name", DisplayFileName(o.cases));
+    WriteCounts(xml, 1, 0, 1);
+    xml.writeStartElement("testcase");
+    xml.writeAttribute("classname", JUnitClassName(o.cases));
+    xml.writeAttribute("name", QStringLiteral("Testfalldatei"));
+    WriteProblem(xml, "error", stopped.message,
+                 stopped.lines.isEmpty() ? stopped.message : stopped.lines.join(u'\n'));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
 }
 
-int Test(const QStringList& args, QTextStream& out) {
+// Reports a check that could not start: a JSON object on standard output
+// (with --json), the error in the JUnit report (with --junit, unless its
+// path was refused), the messages on standard error.
+int ReportStopped(const TTestOptions& o, const TTestStopped& stopped, QTextStream& out,
+                  QTextStream& err) {
+    if (o.json) {
+        const QJsonObject result{{"caseFile", DisplayFileName(o.cases)},
+                                 {"error", stopped.message},
+                                 {"errors", StringsJson(stopped.lines)}};
+        out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+        out.flush();
+    }
+    const QString caseFile = DisplayFileName(o.cases);
+    for (const QString& line : stopped.lines)
+        err << "tolvar-cli: " << caseFile << ": " << line << '\n';
+    err << "tolvar-cli: " << stopped.message << '\n';
+    if (stopped.usage) err << "Hilfe: tolvar-cli --help\n";
+    if (stopped.reportAllowed && !o.junit.isEmpty()) {
+        try {
+            WriteFileBytes(o.junit, JUnitErrorReport(o, stopped));
+        } catch (const TFileError& e) {
+            err << "tolvar-cli: " << e.Message() << '\n';
+        }
+    }
+    return exitUsage;
+}
+
+int Test(const QStringList& args, QTextStream& out, QTextStream& err) {
     const TTestOptions o = ParseTest(args);
     TTestCaseFile cases;
     try {
-        cases = ReadTestCaseFile(o.cases);
-    } catch (const TTestCaseError& e) {
-        throw TTestCaseFileErrors{o.cases, e};
+        // The report path first: even the report of a usage error must not
+        // replace an input.
+        CheckReportPath(o);
+        if (o.cases.isEmpty() || o.programs.isEmpty())
+            throw TTestStopped{QStringLiteral("test braucht eine Testfalldatei und mindestens ein "
+                                              "Programm: test FAELLE.tlt PROGRAMM..."),
+                               {},
+                               true,
+                               !o.cases.isEmpty()};
+        try {
+            cases = ReadTestCaseFile(o.cases);
+        } catch (const TTestCaseError& e) {
+            throw TTestStopped{QStringLiteral("Die Testfalldatei %1 hat Fehler; es wurde nichts "
+                                              "geprüft.")
+                                   .arg(DisplayFileName(o.cases)),
+                               e.Errors()};
+        } catch (const TFileError& e) {
+            throw TTestStopped{e.Message() + QStringLiteral(" Es wurde nichts geprüft."), {}};
+        }
+    } catch (const TTestStopped& stopped) {
+        return ReportStopped(o, stopped, out, err);
     }
+    for (const QString& warning : cases.warnings)
+        err << "tolvar-cli: " << DisplayFileName(o.cases) << ": Warnung: " << warning << '\n';
+    err.flush();
 
     // Every program on its own worker with its own table, bank and engine;
     // the results keep the command line's order.
@@ -500,40 +795,38 @@ int Test(const QStringList& args, QTextStream& out) {
             pool.start([&, p] { checks[size_t(p)] = CheckProgramFile(o.programs[p], cases); });
         pool.waitForDone();
     }
-
-    const int total = int(cases.cases.size());
-    int programsPassed = 0, casesPassed = 0;
-    for (const TProgramCheck& check : checks) {
-        casesPassed += check.passed;
-        if (check.error.isEmpty() && check.passed == total) ++programsPassed;
-    }
-    const int code = programsPassed == int(checks.size()) ? exitHalted : exitTestsFailed;
+    const TTotals totals = CountTotals(cases, checks);
+    const int code = totals.programsAllPassed == totals.programs ? exitHalted : exitTestsFailed;
 
     if (o.json) {
-        QJsonArray programs;
-        for (qsizetype p = 0; p < o.programs.size(); ++p)
-            programs.append(ProgramJson(o.programs[p], cases, checks[size_t(p)]));
-        out << QJsonDocument(programs).toJson(QJsonDocument::Indented);
+        out << QJsonDocument(TestJson(o, cases, checks, totals)).toJson(QJsonDocument::Indented);
     } else {
-        for (qsizetype p = 0; p < o.programs.size(); ++p) {
-            const TProgramCheck& check = checks[size_t(p)];
-            if (!check.error.isEmpty()) {
-                out << o.programs[p] << ": nicht geprüft: " << check.error << '\n';
-                continue;
+        const int total = int(cases.cases.size());
+        if (!o.summary) {
+            for (qsizetype p = 0; p < o.programs.size(); ++p) {
+                const TProgramCheck& check = checks[size_t(p)];
+                const QString program = DisplayFileName(o.programs[p]);
+                if (!check.error.isEmpty()) {
+                    out << program << ": nicht geprüft: " << check.error << '\n';
+                    continue;
+                }
+                out << program << ": " << check.passed << " von "
+                    << Counted(total, "Fall", "Fällen") << " bestanden\n";
+                for (size_t i = 0; i < check.results.size(); ++i)
+                    if (!check.results[i].passed)
+                        out << "  " << CaseName(cases.cases[i], i) << ": "
+                            << FailureText(cases, cases.cases[i], check.results[i]) << '\n';
             }
-            out << o.programs[p] << ": " << check.passed << " von " << total
-                << (total == 1 ? " Fall" : " Fällen") << " bestanden\n";
-            for (size_t i = 0; i < check.results.size(); ++i)
-                if (!check.results[i].passed)
-                    out << "  " << CaseName(cases.cases[i], i) << ": "
-                        << FailureText(cases, cases.cases[i], check.results[i]) << '\n';
+            out << '\n';
         }
-        out << "Gesamt: " << programsPassed << " von " << checks.size()
-            << (checks.size() == 1 ? " Programm" : " Programmen") << " ohne Fehler, " << casesPassed
-            << " von " << total * int(checks.size()) << " Fällen bestanden\n";
+        out << "Je Fall:\n";
+        for (size_t i = 0; i < cases.cases.size(); ++i)
+            out << "  " << CaseSummaryText(cases, totals, i) << '\n';
+        for (const QString& line : TotalsText(cases, totals))
+            out << line << '\n';
     }
     out.flush();
-    if (!o.junit.isEmpty()) WriteReport(o.junit, JUnitReport(o, cases, checks));
+    if (!o.junit.isEmpty()) WriteFileBytes(o.junit, JUnitReport(o, cases, checks, totals));
     return code;
 }
 } // namespace
@@ -554,16 +847,13 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (command == "run") return Run(rest, out);
         if (command == "show") return Show(rest, out);
         if (command == "convert") return Convert(rest);
-        if (command == "test") return Test(rest, out);
+        if (command == "test") return Test(rest, out, err);
         throw TUsageError{QStringLiteral("Unbekannter Befehl \"%1\".").arg(command)};
     } catch (const TUsageError& e) {
-        err << "tolvar-cli: " << e.Message() << '\n' << "Hilfe: tolvar-cli --help\n";
+        err << "tolvar-cli: " << DisplayFileName(e.Message()) << '\n'
+            << "Hilfe: tolvar-cli --help\n";
     } catch (const TFileError& e) {
         err << "tolvar-cli: " << e.Message() << '\n';
-    } catch (const TTestCaseFileErrors& e) {
-        for (const QString& line : e.errors.Errors())
-            err << "tolvar-cli: " << e.fileName << ": " << line << '\n';
-        err << "tolvar-cli: Es wurde nichts geprüft.\n";
     }
     return exitUsage;
 }

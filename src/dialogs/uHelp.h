@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <functional>
 
+class QObject;
+
 // The desktop's "open": hands a document or web address to the
 // application registered for it. True when one took it.
 using TDesktopOpener = std::function<bool(const QUrl&)>;
@@ -13,11 +15,26 @@ using TDesktopOpener = std::function<bool(const QUrl&)>;
 // brings back the desktop's.
 void SetDesktopOpener(TDesktopOpener opener);
 bool OpenWithDesktop(const QUrl& url);
-// Whether the desktop names a program that opens documents of `mimeType`
-// (on Linux its MIME defaults; elsewhere the opener itself tells).
-bool DesktopHasProgramFor(const QString& mimeType);
+
+// Hears whether a program was started for a document.
+using TOpenDone = std::function<void(bool opened)>;
+
+// Opens a local document of type `mimeType` with the program that the
+// desktop names as the default for that type, and tells `done` whether that program started: a
+// default whose program is missing counts as nothing opened. The desktop
+// is asked without blocking; `done` runs later on the event loop, unless
+// `context` is gone by then. Where the desktop cannot be asked that way,
+// the desktop's own opener decides.
+void OpenDocumentWithDesktop(const QString& path, const QString& mimeType,
+                             const QString& workingFolder, QObject* context, TOpenDone done);
+
+// Starts the program of the desktop entry file `entryPath` with `document`
+// in `workingFolder`, its field codes filled in. False when the entry has
+// no usable Exec line or the program cannot be started.
+bool StartDesktopEntry(const QString& entryPath, const QString& document,
+                       const QString& workingFolder);
 
 QString HelpOpenFailedText();
-// Opens the short reference through the desktop; false when it is missing
-// or nothing opened it.
-bool OpenHelpDocument(const QString& programFolder);
+// Opens the short reference through the desktop; `done` hears false when
+// it is missing or nothing opened it.
+void OpenHelpDocument(const QString& programFolder, QObject* context, TOpenDone done);

@@ -26,6 +26,8 @@ void TScrollingText::SetText(const QString& text) {
     fDocument.setPlainText(text);
     Layout();
     update();
+    // Screen readers read the whole text at once, not what scrolls past.
+    setAccessibleDescription(text);
 }
 
 int TScrollingText::TextHeight() const {
@@ -60,6 +62,15 @@ void TScrollingText::paintEvent(QPaintEvent*) {
 void TScrollingText::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Layout();
+}
+
+void TScrollingText::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fDocument.setDefaultFont(font());
+        Layout();
+        update();
+    }
 }
 
 void TScrollingText::showEvent(QShowEvent* event) {

@@ -8,7 +8,8 @@
 // widget's width, white on black, moving up one pixel per step. The text
 // starts with its top at the lower edge; once it has left the upper edge
 // completely it starts again from the lower edge. A timer on the UI thread
-// steps it while the widget is shown.
+// steps it while the widget is shown. Screen readers get the whole text
+// as the widget's description.
 class TScrollingText : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

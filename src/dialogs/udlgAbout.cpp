@@ -1,9 +1,12 @@
 #include "udlgAbout.h"
 
+#include "uDialogZoom.h"
 #include "uFonts.h"
 #include "uNamed.h"
 #include "uScrollingText.h"
 #include "uVersion.h"
+#include "uWindowPlace.h"
+#include "uZoom.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -113,6 +116,10 @@ TdlgAbout::TdlgAbout(const QString& webAddress, QWidget* parent) : QDialog(paren
                        "QPushButton:hover { color: white; }"));
     connect(btnClose, &QPushButton::clicked, this, &TdlgAbout::btnCloseClick);
 
+    new TCentreOnShow(this, CentreOfWindow(parent));
+    // The artwork is drawn afresh at the zoom, never stretched.
+    connect(TDialogZoom::Of(this), &TDialogZoom::Applied, this,
+            [this] { imgAboutBG->setPixmap(Artwork(Zoomed(QSize(ClientWidth, ClientHeight)))); });
     FormCreate(webAddress);
 }
 

@@ -1,5 +1,6 @@
 #include "udlgTestCases.h"
 
+#include "uAnnounce.h"
 #include "uFonts.h"
 #include "uTextFile.h"
 #include "uUtils.h"
@@ -145,6 +146,14 @@ TdlgTestCases::TdlgTestCases(const ProgramTable& program, QWidget* parent)
     mmErrors->hide();
     layout->addWidget(mmErrors, 1);
 
+    mmWarnings = new QPlainTextEdit(this);
+    mmWarnings->setObjectName(QStringLiteral("mmWarnings"));
+    mmWarnings->setAccessibleName(QStringLiteral("Warnungen zur Testfalldatei"));
+    mmWarnings->setReadOnly(true);
+    mmWarnings->setMaximumHeight(90);
+    mmWarnings->hide();
+    layout->addWidget(mmWarnings);
+
     fModel = new TTestCaseModel(this);
     sgCases = new QTableView(this);
     sgCases->setObjectName(QStringLiteral("sgCases"));
@@ -242,7 +251,7 @@ bool TdlgTestCases::Execute() {
 void TdlgTestCases::CheckFile(const QString& fileName) {
     CancelCheck();
     fFileName = fileName;
-    lblFile->setText(QStringLiteral("Datei: ") + QDir::toNativeSeparators(fileName));
+    SetAnnouncedText(lblFile, QStringLiteral("Datei: ") + QDir::toNativeSeparators(fileName));
     lblFile->setToolTip(fileName);
 
     fModel->Show(nullptr, nullptr);
@@ -252,8 +261,9 @@ void TdlgTestCases::CheckFile(const QString& fileName) {
     fState = state;
 
     mmErrors->hide();
+    mmWarnings->hide();
     sgCases->show();
-    lblSummary->setText(QStringLiteral("Prüfe..."));
+    SetAnnouncedText(lblSummary, QStringLiteral("Prüfe..."));
     pbProgress->setRange(0, 0);
     pbProgress->setValue(0);
 
@@ -310,10 +320,10 @@ void TdlgTestCases::WorkerFinished() {
     pbProgress->setRange(0, 1);
     pbProgress->setValue(s.fileError.isEmpty() && s.errors.isEmpty() ? 1 : 0);
     if (!s.fileError.isEmpty()) {
-        lblSummary->setText(s.fileError);
+        SetAnnouncedText(lblSummary, s.fileError);
     } else if (!s.errors.isEmpty()) {
-        lblSummary->setText(
-            QStringLiteral("Die Testfalldatei hat Fehler; es wurde nichts geprüft."));
+        SetAnnouncedText(lblSummary,
+                         QStringLiteral("Die Testfalldatei hat Fehler; es wurde nichts geprüft."));
         mmErrors->setPlainText(s.errors.join(u'\n'));
         mmErrors->show();
         sgCases->hide();
@@ -335,7 +345,12 @@ void TdlgTestCases::WorkerFinished() {
                     .arg(TestTypeName(s.file.type))
                     .arg(s.file.registers)
                     .arg(FormatStepCount(s.file.maxSteps));
-        lblSummary->setText(text);
+        SetAnnouncedText(lblSummary, text);
+        if (!s.file.warnings.isEmpty()) {
+            mmWarnings->setPlainText(QStringLiteral("Warnung: ") +
+                                     s.file.warnings.join(QStringLiteral("\nWarnung: ")));
+            mmWarnings->show();
+        }
         fModel->Show(&s.file, &s.results);
         // The first failed case is where the student wants to look.
         for (size_t i = 0; i < s.results.size(); ++i)

@@ -53,6 +53,8 @@ public:
     QPushButton* btnChooseFile;
     QLabel* lblSummary;
     QPlainTextEdit* mmErrors;
+    QPlainTextEdit* mmWarnings; // lines that are read, but probably not as meant
+
     QTableView* sgCases;
     QProgressBar* pbProgress;
     QPushButton* btnCancel;

@@ -1,9 +1,12 @@
 #include "udlgUpdate.h"
 
+#include "uAnnounce.h"
+#include "uDialogZoom.h"
 #include "uFonts.h"
 #include "uNamed.h"
 #include "uUpdateSoap.h"
 #include "uWaitAnimation.h"
+#include "uWindowPlace.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -65,13 +68,15 @@ TdlgUpdate::TdlgUpdate(QWidget* parent)
     SetBackground(edNewest, clLime());
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Ergebnis: "), 8, 68);
     lblResult = new QLabel(this);
-    Named(lblResult, "lblResult", QStringLiteral("Ergebnis"));
+    lblResult->setObjectName(QStringLiteral("lblResult"));
+    // No accessible name of its own: screen readers read the result text
+    // itself and hear it change.
     // A service's answer never becomes markup.
     lblResult->setTextFormat(Qt::PlainText);
     lblResult->setWordWrap(true);
     lblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblResult->setGeometry(8, 84, 180, 27);
-    lblResult->setText(QStringLiteral("Nicht geprüft..."));
+    SetResult(QStringLiteral("Nicht geprüft..."));
     gifLoad = new TWaitAnimation(this);
     Named(gifLoad, "gifLoad", QStringLiteral("Prüfung läuft"));
     gifLoad->move(143, 117);
@@ -82,6 +87,8 @@ TdlgUpdate::TdlgUpdate(QWidget* parent)
     setTabOrder(edCurrent, edNewest);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnCheck, &QPushButton::clicked, this, &TdlgUpdate::btnCheckClick);
+    new TCentreOnShow(this, CentreOfWindow(parent));
+    connect(TDialogZoom::Of(this), &TDialogZoom::Applied, this, &TdlgUpdate::FitResult);
     FormCreate();
 }
 
@@ -110,7 +117,7 @@ void TdlgUpdate::FormShow() {
     edCurrent->setText(fVersion);
     SetBackground(edCurrent, clYellow());
     edNewest->setText(QStringLiteral("[prüfen]"));
-    lblResult->setText(QStringLiteral("Nicht geprüft..."));
+    SetResult(QStringLiteral("Nicht geprüft..."));
     btnCancel->setFocus();
 }
 
@@ -152,10 +159,10 @@ void TdlgUpdate::btnCheckClick() {
 void TdlgUpdate::CheckSucceeded(const QString& newest, qint32 newestInt) {
     if (newestInt > NewerThreshold) {
         SetBackground(edCurrent, clRed());
-        lblResult->setText(QStringLiteral("Es gibt eine neuere Version auf ") + fMakerWebAddress);
+        SetResult(QStringLiteral("Es gibt eine neuere Version auf ") + fMakerWebAddress);
     } else {
         SetBackground(edCurrent, clLime());
-        lblResult->setText(QStringLiteral("Diese Version ist aktuell."));
+        SetResult(QStringLiteral("Diese Version ist aktuell."));
     }
     edNewest->setText(newest);
     edNewest->setCursorPosition(0);
@@ -192,6 +199,18 @@ void TdlgUpdate::SetCheckingState(bool checking) {
     // Only "Schließen" and the close box take input during a check.
     edCurrent->setEnabled(!checking);
     edNewest->setEnabled(!checking);
+}
+
+void TdlgUpdate::SetResult(const QString& text) {
+    SetAnnouncedText(lblResult, text);
+    FitResult();
+}
+
+void TdlgUpdate::FitResult() {
+    // From the dialog's font, so that a short text is not left small; a
+    // long one shrinks until its lines, descenders included, fit the label.
+    lblResult->setFont(QFont());
+    ShrinkWrappedFontToFit(lblResult);
 }
 
 void TdlgUpdate::SetBackground(QLineEdit* edit, const QColor& colour) {

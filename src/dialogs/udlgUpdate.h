@@ -62,6 +62,8 @@ private:
     void CheckFailed(const QString& message);
     void EndCheck();
     void SetCheckingState(bool checking);
+    void SetResult(const QString& text);
+    void FitResult();
     static void SetBackground(QLineEdit* edit, const QColor& colour);
 
     QString fVersion;

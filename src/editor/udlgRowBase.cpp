@@ -1,12 +1,15 @@
 #include "udlgRowBase.h"
 
 #include "uClampSpinBox.h"
+#include "uDialogZoom.h"
 #include "uFonts.h"
+#include "uWindowPlace.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 TdlgRowBase::TdlgRowBase(QWidget* parent, const QString& name, const QString& title, QSize size)
     : QDialog(parent) {
@@ -15,6 +18,16 @@ TdlgRowBase::TdlgRowBase(QWidget* parent, const QString& name, const QString& ti
     setAccessibleName(title);
     setFixedSize(size);
     setFont(TahomaPointFont(8));
+    new TCentreOnShow(this, [this] { return FrameCentre(); });
+    // The captions fit again at every zoom.
+    connect(TDialogZoom::Of(this), &TDialogZoom::Applied, this, &TdlgRowBase::FitCaptions);
+}
+
+void TdlgRowBase::FitCaptions() {
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->wordWrap()) ShrinkWrappedFontToFit(label);
+    for (QRadioButton* button : findChildren<QRadioButton*>())
+        ShrinkFontToFit(button);
 }
 
 void TdlgRowBase::SetTable(ProgramTable* table) {
@@ -26,6 +39,8 @@ QLabel* TdlgRowBase::AddCaption(const QString& text, int width) {
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setGeometry(8, 8, width, 26);
+    // Its second line keeps its descenders also in a wider font than Tahoma.
+    ShrinkWrappedFontToFit(label);
     return label;
 }
 
@@ -75,17 +90,22 @@ void TdlgRowBase::btnCancelClick() {
     reject();
 }
 
-void TdlgRowBase::showEvent(QShowEvent* event) {
-    if (const std::optional<QPoint> centre = FrameCentre())
-        move(*centre - (frameGeometry().center() - frameGeometry().topLeft())); // frame included
-    QDialog::showEvent(event);
-}
-
 void TdlgRowBase::keyPressEvent(QKeyEvent* event) {
     // No button is the cancel button, so Escape does not close the dialog.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;
+    }
+    // No button is the default one either, but Enter presses the button
+    // that has the focus, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button && button->window() == this && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

@@ -12,8 +12,9 @@ class TClampSpinBox;
 
 // What the row dialogs share: a fixed-size Tahoma dialog with OK and
 // Abbrechen buttons of which neither is the default, Escape that does not
-// close it, and the table and "isz" answer that OK works on. Every opening
-// centres the frame on the point FrameCentre gives.
+// close it, Enter that presses the focused button, and the table and "isz"
+// answer that OK works on. Every opening centres the frame on the point
+// FrameCentre gives. The dialog follows the zoom.
 class TdlgRowBase : public QDialog {
     Q_OBJECT
 public:
@@ -56,10 +57,13 @@ protected:
     // Where the frame's centre goes at an opening; none leaves it in place.
     virtual std::optional<QPoint> FrameCentre() const = 0;
 
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Wrapped captions shrink until their lines fit their height, radio
+    // buttons until their captions fit their width.
+    void FitCaptions();
+
     QPointer<ProgramTable> fTable;
     TConfirmIsz fConfirm;
 };

@@ -14,6 +14,15 @@ bool IsSeparator(QChar c) {
     return c == u' ' || c == u'\t' || c == u',' || c == u';' || c.unicode() < 0x20;
 }
 
+// A piece of a line for a message: at most MaxQuoteLength characters, a
+// longer one cut with "…" (never inside a surrogate pair).
+QString Quote(QStringView text) {
+    if (text.size() <= TTestCaseFile::MaxQuoteLength) return text.toString();
+    qsizetype cut = TTestCaseFile::MaxQuoteLength;
+    if (text[cut - 1].isHighSurrogate()) --cut;
+    return text.left(cut).toString() + QStringLiteral("…");
+}
+
 // One item of a case side: "R3=42" (name "R3", value "42", hasValue) or a
 // bare word such as "Fehler".
 struct TItem {
@@ -23,45 +32,51 @@ struct TItem {
     QStringView text; // the item as written, for messages
 };
 
-// Cuts a case side into items. Blanks around "=" are allowed ("R1 = 6").
-std::vector<TItem> Items(QStringView side) {
-    std::vector<TItem> items;
-    qsizetype i = 0;
-    const qsizetype n = side.size();
-    auto skip = [&](bool blanksOnly) {
-        while (i < n && (blanksOnly ? (side[i] == u' ' || side[i] == u'\t') : IsSeparator(side[i])))
-            ++i;
-    };
-    for (;;) {
-        skip(false);
-        if (i >= n) break;
-        TItem item;
-        const qsizetype start = i;
-        while (i < n && !IsSeparator(side[i]) && side[i] != u'=')
-            ++i;
-        item.name = side.mid(start, i - start);
-        const qsizetype afterName = i;
-        skip(true);
-        if (i < n && side[i] == u'=') {
-            ++i;
-            skip(true);
-            const qsizetype valueStart = i;
-            while (i < n && !IsSeparator(side[i]) && side[i] != u'=')
-                ++i;
-            item.value = side.mid(valueStart, i - valueStart);
+// Cuts a case side into items, one at a time, so that a huge line costs no
+// more than its first bad item. Blanks around "=" are allowed ("R1 = 6").
+class TItemReader {
+public:
+    explicit TItemReader(QStringView side) : fSide(side) {}
+
+    bool Next(TItem& item) {
+        Skip(false);
+        if (fPos >= fSide.size()) return false;
+        item = TItem();
+        const qsizetype start = fPos;
+        while (fPos < fSide.size() && !IsSeparator(fSide[fPos]) && fSide[fPos] != u'=')
+            ++fPos;
+        item.name = fSide.mid(start, fPos - start);
+        const qsizetype afterName = fPos;
+        Skip(true);
+        if (fPos < fSide.size() && fSide[fPos] == u'=') {
+            ++fPos;
+            Skip(true);
+            const qsizetype valueStart = fPos;
+            while (fPos < fSide.size() && !IsSeparator(fSide[fPos]) && fSide[fPos] != u'=')
+                ++fPos;
+            item.value = fSide.mid(valueStart, fPos - valueStart);
             item.hasValue = true;
         } else {
-            i = afterName;
+            fPos = afterName;
         }
-        item.text = side.mid(start, i - start);
+        item.text = fSide.mid(start, fPos - start);
         if (item.text.isEmpty()) { // a lone "=": take it as the item
-            item.text = side.mid(start, 1);
-            ++i;
+            item.text = fSide.mid(start, 1);
+            ++fPos;
         }
-        items.push_back(item);
+        return true;
     }
-    return items;
-}
+
+private:
+    void Skip(bool blanksOnly) {
+        while (fPos < fSide.size() && (blanksOnly ? (fSide[fPos] == u' ' || fSide[fPos] == u'\t')
+                                                  : IsSeparator(fSide[fPos])))
+            ++fPos;
+    }
+
+    QStringView fSide;
+    qsizetype fPos = 0;
+};
 
 // "R12" -> 12; 0 when the name is no register name.
 int RegisterNumber(QStringView name) {
@@ -75,15 +90,46 @@ int RegisterNumber(QStringView name) {
     return number;
 }
 
+// A list of messages that keeps the first MaxMessages and counts the rest.
+class TMessages {
+public:
+    explicit TMessages(QStringList& list) : fList(list) {}
+    void Add(const QString& message) {
+        if (fList.size() < TTestCaseFile::MaxMessages)
+            fList << message;
+        else
+            ++fMore;
+    }
+    bool IsEmpty() const { return fList.isEmpty(); }
+    // Appends "... und N weitere <what>" when messages were left out;
+    // `one` and `many` are the singular and plural of what they are.
+    void Close(const char* one, const char* many) {
+        if (fMore > 0)
+            fList << QStringLiteral("... und %1 %2")
+                         .arg(fMore)
+                         .arg(QString::fromUtf8(fMore == 1 ? one : many));
+    }
+
+private:
+    QStringList& fList;
+    qsizetype fMore = 0;
+};
+
 class TParser {
 public:
-    explicit TParser(QStringList& errors) : fErrors(errors) {}
+    explicit TParser(QStringList& errors) : fErrors(errors), fWarnings(fFile.warnings) {}
 
     TTestCaseFile Parse(QStringView text) {
-        const QList<QStringView> lines = SplitLines(text);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            fLine = int(i) + 1;
-            QStringView line = lines[i];
+        // Line by line without a list of all lines: a file of millions of
+        // empty lines stays as small as its text.
+        const qsizetype n = text.size();
+        for (qsizetype start = 0; start < n;) {
+            qsizetype end = start;
+            while (end < n && text[end] != u'\n' && text[end] != u'\r')
+                ++end;
+            QStringView line = text.sliced(start, end - start);
+            start = end + (end + 1 < n && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+            ++fLine;
             const qsizetype hash = line.indexOf(u'#');
             if (hash >= 0) line = line.left(hash);
             line = TrimText(line);
@@ -95,18 +141,23 @@ public:
             else
                 Error(QStringLiteral("erwartet wird ein Fall wie %1 oder eine Kopfzeile wie "
                                      "\"Typ: word\", gefunden \"%2\".")
-                          .arg(kExample, line));
+                          .arg(kExample, Quote(line)));
         }
-        if (fFile.cases.empty() && fErrors.isEmpty())
-            fErrors << QStringLiteral("Die Datei enthält keinen Fall; erwartet wird mindestens "
-                                      "eine Zeile wie %1.")
-                           .arg(kExample);
+        if (fFile.cases.empty() && fErrors.IsEmpty())
+            fErrors.Add(QStringLiteral("Die Datei enthält keinen Fall; erwartet wird mindestens "
+                                       "eine Zeile wie %1.")
+                            .arg(kExample));
+        fErrors.Close("weitere fehlerhafte Zeile", "weitere fehlerhafte Zeilen");
+        fWarnings.Close("weitere Warnung", "weitere Warnungen");
         return std::move(fFile);
     }
 
 private:
     void Error(const QString& message) {
-        fErrors << QStringLiteral("Zeile %1: %2").arg(fLine).arg(message);
+        fErrors.Add(QStringLiteral("Zeile %1: %2").arg(fLine).arg(message));
+    }
+    void Warn(const QString& message) {
+        fWarnings.Add(QStringLiteral("Zeile %1: %2").arg(fLine).arg(message));
     }
 
     void ParseHeader(QStringView line) {
@@ -123,7 +174,7 @@ private:
         else {
             Error(QStringLiteral("unbekannte Kopfzeile \"%1\" (erlaubt: Typ, Register, "
                                  "Schrittgrenze).")
-                      .arg(key));
+                      .arg(Quote(key)));
             return;
         }
         if (fSeenCase) {
@@ -143,21 +194,21 @@ private:
                 return;
             }
             Error(QStringLiteral("unbekannter Registertyp \"%1\" (erlaubt: %2).")
-                      .arg(value, DataTypeKeyList()));
+                      .arg(Quote(value), DataTypeKeyList()));
             return;
         case 1:
             if (TryStrToInt(value, number) && number >= 1 && number <= RegisterBank::MaxRegisters)
                 fFile.registers = number;
             else
                 Error(QStringLiteral("ungültige Registeranzahl \"%1\" (erlaubt: 1 bis 64).")
-                          .arg(value));
+                          .arg(Quote(value)));
             return;
         default:
             if (TryStrToInt(value, number) && number >= 1)
                 fFile.maxSteps = number;
             else
                 Error(QStringLiteral("ungültige Schrittgrenze \"%1\" (erlaubt: 1 bis %2).")
-                          .arg(value)
+                          .arg(Quote(value))
                           .arg(std::numeric_limits<qint32>::max()));
             return;
         }
@@ -177,15 +228,25 @@ private:
         bool endSeen = false;
         // One message per bad line: the right side is read only when the
         // left one was fine.
-        if (Side(left, false, testCase.inputs, testCase.end) &&
-            Side(right, true, testCase.expected, testCase.end, &endSeen))
-            fFile.cases.push_back(std::move(testCase));
+        if (!Side(left, false, testCase.inputs, testCase.end) ||
+            !Side(right, true, testCase.expected, testCase.end, &endSeen))
+            return;
+        if (int(fFile.cases.size()) >= TTestCaseFile::MaxCases) {
+            if (!fTooManyCases)
+                Error(QStringLiteral("mehr als %1 Fälle; eine Testfalldatei hat höchstens %1.")
+                          .arg(TTestCaseFile::MaxCases));
+            fTooManyCases = true;
+            return;
+        }
+        fFile.cases.push_back(std::move(testCase));
     }
 
     // Reads one side of a case; false after an error (reported).
     bool Side(QStringView side, bool expected, std::vector<TRegisterValue>& values, TCaseEnd& end,
               bool* endSeen = nullptr) {
-        for (const TItem& item : Items(side)) {
+        TItemReader reader(side);
+        TItem item;
+        while (reader.Next(item)) {
             if (!item.hasValue) {
                 TCaseEnd named;
                 if (item.name.compare(u"stp", Qt::CaseInsensitive) == 0)
@@ -199,18 +260,18 @@ private:
                               .arg(expected ? QStringLiteral(" oder ein Ende (stp, Fehler, "
                                                              "Schrittgrenze)")
                                             : QString(),
-                                   item.text));
+                                   Quote(item.text)));
                     return false;
                 }
                 if (!expected) {
                     Error(QStringLiteral("\"%1\" gehört rechts von \"=>\"; links stehen nur die "
                                          "Eingaben wie R1=6.")
-                              .arg(item.text));
+                              .arg(Quote(item.text)));
                     return false;
                 }
                 if (*endSeen) {
                     Error(QStringLiteral("das Ende ist mehr als einmal angegeben (\"%1\").")
-                              .arg(item.text));
+                              .arg(Quote(item.text)));
                     return false;
                 }
                 *endSeen = true;
@@ -221,7 +282,7 @@ private:
             if (reg == 0) {
                 Error(QStringLiteral("erwartet wird ein Register wie R1 vor \"=\", gefunden "
                                      "\"%1\".")
-                          .arg(item.text));
+                          .arg(Quote(item.text)));
                 return false;
             }
             if (reg > fFile.registers) {
@@ -234,7 +295,7 @@ private:
             qint32 value = 0;
             if (item.value.isEmpty() || !TryStrToInt(item.value, value)) {
                 Error(QStringLiteral("\"%1\" ist keine ganze Zahl (erwartet z. B. R%2=6).")
-                          .arg(item.value)
+                          .arg(Quote(item.value))
                           .arg(reg));
                 return false;
             }
@@ -243,15 +304,29 @@ private:
                     Error(QStringLiteral("R%1 steht auf einer Seite mehr als einmal.").arg(reg));
                     return false;
                 }
-            values.push_back({reg, ReduceToType(value, fFile.type)});
+            const qint32 reduced = ReduceToType(value, fFile.type);
+            if (reduced != value) {
+                const TDataTypeInfo& t = DataTypeInfo(fFile.type);
+                Warn(QStringLiteral("R%1=%2 liegt außerhalb des Registertyps %3 (%4 bis %5) und "
+                                    "wird als %6 gelesen.")
+                         .arg(reg)
+                         .arg(value)
+                         .arg(QString::fromLatin1(t.key))
+                         .arg(t.min)
+                         .arg(t.max)
+                         .arg(reduced));
+            }
+            values.push_back({reg, reduced});
         }
         return true;
     }
 
-    QStringList& fErrors;
     TTestCaseFile fFile;
+    TMessages fErrors;
+    TMessages fWarnings;
     int fLine = 0;
     bool fSeenCase = false;
+    bool fTooManyCases = false;
     bool fSeenHeader[3] = {false, false, false};
 };
 
@@ -262,7 +337,7 @@ TTestCaseFile ParseTestCases(QStringView text, QStringList& errors) {
 }
 
 TTestCaseFile ReadTestCaseFile(const QString& fileName) {
-    const QString text = ReadTextFile(fileName);
+    const QString text = ReadTextFile(fileName, TTestCaseFile::MaxFileSize);
     QStringList errors;
     TTestCaseFile file = ParseTestCases(text, errors);
     if (!errors.isEmpty()) throw TTestCaseError(errors);

@@ -46,11 +46,23 @@ struct TTestCase {
 
 struct TTestCaseFile {
     static constexpr qint32 DefaultMaxSteps = 1'000'000;
+    // Limits that keep a broken or foreign file from taking the machine's
+    // memory: larger files are refused unread, more cases are an error, and
+    // the messages stop after MaxMessages, each quoting at most
+    // MaxQuoteLength characters of the line.
+    static constexpr qint64 MaxFileSize = qint64(16) << 20;
+    static constexpr int MaxCases = 10'000;
+    static constexpr int MaxMessages = 50;
+    static constexpr int MaxQuoteLength = 80;
 
     TDataType type = dtByte;
     int registers = 8;
     qint32 maxSteps = DefaultMaxSteps;
     std::vector<TTestCase> cases;
+    // Lines that are fine but probably not meant so, such as a value beyond
+    // the register type ("Zeile 4: R1=300 liegt ..."), each beginning with
+    // "Zeile n: ".
+    QStringList warnings;
 };
 
 // A file whose text has errors: one message per bad line, each beginning
@@ -66,12 +78,13 @@ private:
 };
 
 // The cases of a test-case text. Every bad line adds a message to `errors`
-// (with its line number and what was expected); a text without any case is
-// an error too. The file is usable only when `errors` stays empty.
+// (with its line number and what was expected), up to MaxMessages and a
+// last line that counts the rest; a text without any case is an error too.
+// The file is usable only when `errors` stays empty.
 TTestCaseFile ParseTestCases(QStringView text, QStringList& errors);
 
-// Reads and parses the file. Throws TFileError when it cannot be read and
-// TTestCaseError when its text has errors.
+// Reads and parses the file. Throws TFileError when it cannot be read or is
+// larger than MaxFileSize, and TTestCaseError when its text has errors.
 TTestCaseFile ReadTestCaseFile(const QString& fileName);
 
 // The register names of the file's type: "byte", "shortint", "word",

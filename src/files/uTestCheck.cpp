@@ -27,7 +27,9 @@ QString ActualEndText(const TTestCaseFile& file, const TCaseResult& result) {
     case endError:
         return QStringLiteral("Fehler (%1)").arg(result.message);
     case endLimit:
-        return QStringLiteral("Schrittgrenze (%1 Schritte)").arg(file.maxSteps);
+        return QStringLiteral("Schrittgrenze (%1 %2)")
+            .arg(file.maxSteps)
+            .arg(file.maxSteps == 1 ? QStringLiteral("Schritt") : QStringLiteral("Schritte"));
     default:
         return CaseEndName(result.end);
     }
@@ -66,11 +68,10 @@ TCaseResult CheckCase(ProgramTable& table, const TTestCaseFile& file, const TTes
     for (int i = 0; i < bank.Count(); ++i)
         result.registers.push_back(bank.Register(i)->Value());
     for (const TRegisterValue& expected : testCase.expected)
-        if (result.registers[size_t(expected.reg - 1)] != expected.value) {
-            result.firstDifference = expected.reg;
-            break;
-        }
-    result.passed = result.end == testCase.end && result.firstDifference == 0;
+        if (result.registers[size_t(expected.reg - 1)] != expected.value)
+            result.differences.push_back(expected.reg);
+    result.firstDifference = result.differences.empty() ? 0 : result.differences.front();
+    result.passed = result.end == testCase.end && result.differences.empty();
     return result;
 }
 
@@ -112,13 +113,14 @@ QString FailureText(const TTestCaseFile& file, const TTestCase& testCase,
     if (result.end != testCase.end)
         return QStringLiteral("Ende: %1, erwartet %2")
             .arg(ActualEndText(file, result), CaseEndName(testCase.end));
+    QStringList wrong;
     for (const TRegisterValue& expected : testCase.expected)
-        if (expected.reg == result.firstDifference)
-            return QStringLiteral("R%1 = %2, erwartet %3")
-                .arg(expected.reg)
-                .arg(result.registers[size_t(expected.reg - 1)])
-                .arg(expected.value);
-    return QString();
+        if (result.registers[size_t(expected.reg - 1)] != expected.value)
+            wrong << QStringLiteral("R%1 = %2, erwartet %3")
+                         .arg(expected.reg)
+                         .arg(result.registers[size_t(expected.reg - 1)])
+                         .arg(expected.value);
+    return wrong.join(QStringLiteral("; "));
 }
 
 QString ResultText(const TTestCase& testCase, const TCaseResult& result) {

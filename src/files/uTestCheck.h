@@ -17,8 +17,9 @@ struct TCaseResult {
     QString message; // the program error, when the run ended in one
     qint64 steps = 0;
     std::vector<qint32> registers; // every register after the run
-    // The first register written right of "=>" whose value differs
-    // (number from 1); 0 when all agree.
+    // Every register written right of "=>" whose value differs (numbers
+    // from 1), in the order written; the first of them, 0 when all agree.
+    std::vector<int> differences;
     int firstDifference = 0;
 };
 
@@ -42,8 +43,9 @@ TCaseResult CheckCase(ProgramTable& table, const TTestCaseFile& file, const TTes
 std::vector<TCaseResult> CheckCases(const ProgramTable& program, const TTestCaseFile& file,
                                     TCheckControl* control = nullptr, int threads = 1);
 
-// Why a case failed, e.g. "R3 = 41, erwartet 42" or "Programmfehler:
-// Zeiger steht auf leerem Programmplatz."; empty for a passed case.
+// Why a case failed: every wrong register, e.g. "R3 = 41, erwartet 42; R1 =
+// 0, erwartet 6", or the wrong end, e.g. "Ende: Fehler (Zeiger steht auf
+// leerem Programmplatz.), erwartet stp"; empty for a passed case.
 QString FailureText(const TTestCaseFile& file, const TTestCase& testCase,
                     const TCaseResult& result);
 

@@ -8,12 +8,70 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 QString FullPath(const QString& fileName) {
     if (fileName.isEmpty()) return fileName;
-    return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    return DisplayFileName(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
+}
+
+constexpr char16_t kRawByteBase = 0xDC00; // a kept byte b is U+DC00 + b (b >= 0x80)
+
+bool IsRawByte(QChar c) {
+    return c.unicode() >= kRawByteBase + 0x80 && c.unicode() <= kRawByteBase + 0xFF;
+}
+
+// Why a file could not be opened (`creating`: created or written), in our
+// own words for the common causes; `fallback` (the system's text) for the
+// rest.
+QString Reason(int error, bool creating, const QString& fileName, const QString& fallback) {
+    switch (error) {
+    case EISDIR:
+        return QStringLiteral("Das ist ein Ordner, keine Datei.");
+    case ENOENT:
+        if (!creating) return QStringLiteral("Die Datei gibt es nicht.");
+        if (!QFileInfo(QFileInfo(fileName).absolutePath()).isDir())
+            return QStringLiteral("Den Ordner gibt es nicht.");
+        return QStringLiteral("In diesem Ordner kann keine Datei angelegt werden.");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung.");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("Der Datenträger ist voll.");
+    case EFBIG:
+        return QStringLiteral("Die Datei wird zu groß.");
+    case EIO:
+        return QStringLiteral("Ein-/Ausgabefehler beim Zugriff auf die Datei.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Name ist zu lang.");
+    default:
+        return fallback;
+    }
+}
+
+// The reason for a failed open, write or commit of `file`: a folder is
+// named as such; otherwise the system's error number of the failing call
+// (`error`, 0 when Qt failed without one) decides.
+QString CreateReason(const QString& fileName, int error, const QFileDevice& file) {
+    if (QFileInfo(fileName).isDir()) return Reason(EISDIR, true, fileName, QString());
+    return Reason(error, true, fileName, file.errorString());
 }
 
 // Replaces every UTF-16 surrogate that has no partner by U+FFFD, so the text
@@ -171,25 +229,131 @@ QByteArray EncodeText(QStringView text) {
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-QString ReadTextFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) throw TFileError::Open(fileName, file.errorString());
-    const QString tooLarge = QStringLiteral("Die Datei ist größer als 1 GiB.");
+QString FileNameFromBytes(QByteArrayView bytes) {
+    QString name;
+    name.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar b = uchar(bytes[i]);
+        if (b < 0x80) {
+            name += QChar(b);
+            ++i;
+            continue;
+        }
+        // The length and smallest value of a sequence starting with b.
+        int length = 0;
+        char32_t code = 0, least = 0;
+        if ((b & 0xE0) == 0xC0) {
+            length = 2, code = b & 0x1F, least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3, code = b & 0x0F, least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4, code = b & 0x07, least = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= n;
+        for (int k = 1; valid && k < length; ++k) {
+            const uchar c = uchar(bytes[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            code = (code << 6) | (c & 0x3F);
+        }
+        valid = valid && code >= least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        if (!valid) {
+            name += QChar(char16_t(kRawByteBase + b));
+            ++i;
+            continue;
+        }
+        name += QString::fromUcs4(&code, 1);
+        i += length;
+    }
+    return name;
+}
+
+QByteArray FileNameBytes(const QString& fileName) {
+    if (!HasRawBytes(fileName)) return QFile::encodeName(fileName);
     QByteArray bytes;
-    if (file.size() > kMaxTextFileSize) throw TFileError::Open(fileName, tooLarge);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= fileName.size(); ++i) {
+        if (i < fileName.size() && !IsRawByte(fileName[i])) continue;
+        bytes += QStringView(fileName).sliced(start, i - start).toUtf8();
+        if (i < fileName.size()) bytes += char(fileName[i].unicode() - kRawByteBase);
+        start = i + 1;
+    }
+    return bytes;
+}
+
+bool HasRawBytes(const QString& fileName) {
+    return std::any_of(fileName.begin(), fileName.end(), IsRawByte);
+}
+
+QString DisplayFileName(const QString& fileName) {
+    QString shown = fileName;
+    for (QChar& c : shown)
+        if (IsRawByte(c)) c = QChar::ReplacementCharacter;
+    return shown;
+}
+
+namespace {
+// Opens the file named by the exact bytes of its name for reading.
+void OpenForReading(QFile& file, const QString& fileName) {
+#ifdef Q_OS_UNIX
+    errno = 0;
+    const int fd = ::open(FileNameBytes(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        throw TFileError::Open(
+            fileName, Reason(error, false, fileName, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        throw TFileError::Open(fileName, Reason(EISDIR, false, fileName, QString()));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw TFileError::Open(fileName, file.errorString());
+    }
+#else
+    file.setFileName(fileName);
+    if (QFileInfo(fileName).isDir())
+        throw TFileError::Open(fileName, Reason(EISDIR, false, fileName, QString()));
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        throw TFileError::Open(fileName, Reason(errno, false, fileName, file.errorString()));
+#endif
+}
+
+// "1 GiB", "16 MiB".
+QString SizeText(qint64 bytes) {
+    if (bytes % (qint64(1) << 30) == 0) return QStringLiteral("%1 GiB").arg(bytes >> 30);
+    return QStringLiteral("%1 MiB").arg(bytes >> 20);
+}
+} // namespace
+
+QString ReadTextFile(const QString& fileName, qint64 maxSize) {
+    QFile file;
+    OpenForReading(file, fileName);
+    const QString tooLarge = QStringLiteral("Die Datei ist größer als %1.").arg(SizeText(maxSize));
+    QByteArray bytes;
+    if (file.size() > maxSize) throw TFileError::Open(fileName, tooLarge);
+    int readError = 0;
     if (file.size() > 0) {
+        errno = 0;
         bytes = file.readAll();
+        readError = errno;
     } else {
         // Pipes, devices and files under /proc report no size: read in
         // pieces up to the limit.
         for (;;) {
+            errno = 0;
             const QByteArray piece = file.read(1 << 20);
+            readError = errno;
             if (piece.isEmpty()) break;
             bytes.append(piece);
-            if (bytes.size() > kMaxTextFileSize) throw TFileError::Open(fileName, tooLarge);
+            if (bytes.size() > maxSize) throw TFileError::Open(fileName, tooLarge);
         }
     }
-    if (file.error() != QFileDevice::NoError) throw TFileError::Open(fileName, file.errorString());
+    if (file.error() != QFileDevice::NoError)
+        throw TFileError::Open(fileName, Reason(readError, false, fileName, file.errorString()));
     return DecodeText(bytes);
 }
 
@@ -208,32 +372,42 @@ namespace {
 void WriteAll(QFileDevice& file, const QString& fileName, const QByteArray& bytes) {
     qint64 done = 0;
     while (done < bytes.size()) {
+        errno = 0;
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) throw TFileError::Create(fileName, file.errorString());
+        if (written <= 0) throw TFileError::Create(fileName, CreateReason(fileName, errno, file));
         done += written;
     }
 }
+
+// Opens `file` for writing; on failure throws with the reason.
+void OpenForWriting(QFileDevice& file, const QString& fileName) {
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw TFileError::Create(fileName, CreateReason(fileName, errno, file));
+}
 } // namespace
 
-void WriteTextFile(const QString& fileName, QStringView text) {
-    const QByteArray bytes = EncodeText(text);
+void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
     const QFileInfo target(fileName);
     if (target.exists() && !target.isFile() && !target.isDir()) {
         // A device or pipe is written in place: replacing it by a new file,
         // as a save beside and rename would, is not what writing to it means.
         QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw TFileError::Create(fileName, file.errorString());
+        OpenForWriting(file, fileName);
         WriteAll(file, fileName, bytes);
         return;
     }
     // QSaveFile writes beside the target and renames only on success, so a
     // failed or interrupted write leaves the earlier file as it was.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw TFileError::Create(fileName, file.errorString());
+    OpenForWriting(file, fileName);
     WriteAll(file, fileName, bytes);
-    if (!file.commit()) throw TFileError::Create(fileName, file.errorString());
+    errno = 0;
+    if (!file.commit()) throw TFileError::Create(fileName, CreateReason(fileName, errno, file));
+}
+
+void WriteTextFile(const QString& fileName, QStringView text) {
+    WriteFileBytes(fileName, EncodeText(text));
 }
 
 void WriteTextLines(const QString& fileName, const QStringList& lines) {

@@ -17,7 +17,9 @@
 
 // A file that could not be created, written, opened or read. Message() is
 // the text for the user, e.g. "Datei /home/a/x.tlp kann nicht geöffnet
-// werden. No such file or directory".
+// werden. Die Datei gibt es nicht."; the reason is our own German text for
+// the common causes (a folder, a missing file or folder, no permission, a
+// full disk) and the system's text only for rare ones.
 class TFileError : public TUserError {
 public:
     using TUserError::TUserError;
@@ -32,6 +34,19 @@ public:
 // row count well inside 32 bits and stops a device such as /dev/zero from
 // being read without end.
 constexpr qint64 kMaxTextFileSize = qint64(1) << 30;
+
+// File names given as bytes (the command line of a POSIX system) need not
+// be UTF-8: a name from an old archive may hold "M\xFCller.tlp". Such a
+// name keeps every byte that is not part of valid UTF-8 as a lone surrogate
+// U+DC80..U+DCFF, so that FileNameBytes gives back the exact bytes and the
+// readers open the very file that was named.
+QString FileNameFromBytes(QByteArrayView bytes);
+// The bytes that name the file on disk: UTF-8, the kept bytes restored.
+QByteArray FileNameBytes(const QString& fileName);
+// True when the name holds a kept byte, i.e. it was not valid UTF-8.
+bool HasRawBytes(const QString& fileName);
+// The name as shown to the user: every kept byte as U+FFFD.
+QString DisplayFileName(const QString& fileName);
 
 // A dynamic array of strings, the result of SplitText.
 using TStringArray = QStringList;
@@ -79,9 +94,10 @@ void AddLine(QString& text, QStringView line);
 // that no character is lost.
 QByteArray EncodeText(QStringView text);
 
-// Reads and decodes the whole file. Throws TFileError::Open when the file
-// cannot be opened or read or is larger than kMaxTextFileSize.
-QString ReadTextFile(const QString& fileName);
+// Reads and decodes the whole file, named by the exact bytes of
+// FileNameBytes. Throws TFileError::Open when the file cannot be opened or
+// read or is larger than `maxSize` bytes.
+QString ReadTextFile(const QString& fileName, qint64 maxSize = kMaxTextFileSize);
 
 // Reads the file and splits it into lines.
 QStringList ReadTextLines(const QString& fileName);
@@ -90,6 +106,10 @@ QStringList ReadTextLines(const QString& fileName);
 // write is atomic: on any failure the file keeps its earlier content and
 // TFileError::Create is thrown.
 void WriteTextFile(const QString& fileName, QStringView text);
+
+// Writes `bytes` as they are, atomically like WriteTextFile; a device or
+// pipe is written in place.
+void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
 
 // Writes the lines, each followed by CR LF.
 void WriteTextLines(const QString& fileName, const QStringList& lines);

@@ -1,5 +1,6 @@
 #include "uApplication.h"
 
+#include "uDialogZoom.h"
 #include "uMessageBox.h"
 #include "uUserError.h"
 #include "uVersion.h"
@@ -51,6 +52,8 @@ bool InstallGermanTranslation() {
 }
 
 std::unique_ptr<TfrmMain> CreateApplicationWindows() {
+    // Dialogs and message boxes show their text at the window's zoom.
+    InstallDialogZoom();
     auto frmMain = std::make_unique<TfrmMain>();
     auto* addRow = new TdlgAddRow(frmMain.get());
     auto* delRow = new TdlgDelRow(frmMain.get());

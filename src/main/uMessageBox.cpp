@@ -1,6 +1,7 @@
 #include "uMessageBox.h"
 
 #include "uVersion.h"
+#include "uWindowPlace.h"
 
 #include <QMessageBox>
 
@@ -18,6 +19,8 @@ void Show(QWidget* parent, TMessageKind kind, const QString& text) {
     }
     QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     message.caption, message.text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("dlgMessage"));
+    new TCentreOnShow(&box, CentreOfWindow(parent));
     box.exec();
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "uPrompts.h"
 
 #include "uMessageBox.h"
+#include "uWindowPlace.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -79,6 +80,7 @@ bool TPrompts::AskYesNo(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, AppTitle(), question, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setObjectName(QStringLiteral("dlgQuestion"));
+    new TCentreOnShow(&box, CentreOfWindow(parent));
     box.setDefaultButton(QMessageBox::Yes);
     // Closing the box without an answer counts as Nein.
     box.setEscapeButton(QMessageBox::No);
@@ -90,6 +92,8 @@ bool TPrompts::AskIszWarning(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), text,
                     QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("dlgIszWarning"));
+    // Qt's own placing guesses the frame and leaves the box too high.
+    new TCentreOnShow(&box, CentreOfScreen(parent));
     box.setWindowModality(Qt::ApplicationModal);
     if (parent) box.setWindowIcon(parent->window()->windowIcon());
     box.setDefaultButton(QMessageBox::Yes);

@@ -23,6 +23,7 @@
 #include "uUtils.h"
 #include "uVersion.h"
 #include "uWindowDocumentHost.h"
+#include "uWindowPlace.h"
 #include "uWindowZoom.h"
 #include "uZoom.h"
 #include "udlgAbout.h"
@@ -288,6 +289,8 @@ void TfrmMain::mnuBtnTestCasesClick() {
         connect(dlgTestCases, &TdlgTestCases::TakeOverCase, this,
                 [this](TDataType type, int registers, const QList<qint32>& values) {
                     RunCommand([&] { TakeOverTestCase(type, registers, values); });
+                    // The registers that took the case over come into view.
+                    StepAsideFor(dlgTestCases, this);
                 });
     }
     dlgTestCases->Execute();
@@ -451,8 +454,11 @@ void TfrmMain::mnuBtnSettingsClick() {
 }
 
 void TfrmMain::mnuBtnHelpClick() {
-    if (!OpenHelpDocument(QCoreApplication::applicationDirPath()))
-        ShowPlainMessage(this, HelpOpenFailedText());
+    // The desktop is asked without blocking the window; the message comes
+    // when it answers that nothing opened the document.
+    OpenHelpDocument(QCoreApplication::applicationDirPath(), this, [this](bool opened) {
+        if (!opened) ShowPlainMessage(this, HelpOpenFailedText());
+    });
 }
 
 void TfrmMain::mnuBtnUpdateClick() {

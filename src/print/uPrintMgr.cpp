@@ -1,12 +1,19 @@
 #include "uPrintMgr.h"
 
+#include "uPrinterQueue.h"
+
 #include <QAbstractItemModel>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
@@ -239,9 +246,9 @@ private:
     QHash<int, TFont> fFonts;
 };
 
-// Whether page p is one the printer's chosen range asks for.
-bool PageWanted(const QPagedPaintDevice& device, int page) {
-    auto* printer = dynamic_cast<const QPrinter*>(&device);
+// Whether page p is one the range set on `printer` asks for; every page
+// when there is no printer.
+bool PageWanted(const QPrinter* printer, int page) {
     if (!printer || printer->printRange() != QPrinter::PageRange) return true;
     const QPageRanges ranges = printer->pageRanges();
     if (!ranges.isEmpty()) return ranges.contains(page);
@@ -272,8 +279,27 @@ QSize PageSizeUnits(const QPagedPaintDevice& device) {
                  PageUnits(layout.fullRectPixels(dpiY).height(), dpiY));
 }
 
-void PaintListing(QPagedPaintDevice& device, const TListingInput& input) {
-    const QSize page = PageSizeUnits(device);
+QSize PrintableSizeUnits(const QPagedPaintDevice& device) {
+    const int dpiX = device.logicalDpiX();
+    const int dpiY = device.logicalDpiY();
+    const QPageLayout layout = device.pageLayout();
+    return QSize(PageUnits(layout.paintRectPixels(dpiX).width(), dpiX),
+                 PageUnits(layout.paintRectPixels(dpiY).height(), dpiY));
+}
+
+QSize ListingPageSize(QSize paper, QSize printable) {
+    // The rules end RightMargin before W, and the page number under the
+    // lower rule ends BottomMargin - 5 - BodyFont above H: the paper is
+    // narrowed or shortened until those ends lie on the printable area.
+    return QSize(std::min(paper.width(), printable.width() + RightMargin),
+                 std::min(paper.height(), printable.height() + BottomMargin - 5 - BodyFont));
+}
+
+namespace {
+// Paints the pages on `device` as one job, those of the range set on
+// `rangeOf` (the device itself, or the printer a PDF is written for).
+void PaintPages(QPagedPaintDevice& device, const TListingInput& input, const QPrinter* rangeOf) {
+    const QSize page = ListingPageSize(PageSizeUnits(device), PrintableSizeUnits(device));
     TListingFonts fonts(&device);
     const TTextWidth width = [&](const QString& text, int height, bool bold) {
         return fonts.Width(text, height, bold);
@@ -282,7 +308,7 @@ void PaintListing(QPagedPaintDevice& device, const TListingInput& input) {
     // drawn, so a long program never has all its pages in memory.
     QList<int> wanted;
     for (int p = 1, count = ListingPageCount(input, page.height()); p <= count; ++p)
-        if (PageWanted(device, p)) wanted << p;
+        if (PageWanted(rangeOf, p)) wanted << p;
     if (wanted.isEmpty()) return;
 
     QPainter painter;
@@ -324,6 +350,89 @@ void PaintListing(QPagedPaintDevice& device, const TListingInput& input) {
     }
     if (!painter.end())
         throw TPrintError(QStringLiteral("Der Druckauftrag kann nicht abgeschlossen werden"));
+}
+
+// The printer's own PDF or print-server engine (both write PDF), not one
+// put in its place, such as the print preview's.
+bool HasPdfEngine(const QPrinter& printer) {
+    return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+TPrintError PdfFileError(const QString& fileName, const QString& what, const QString& reason) {
+    return TPrintError(
+        QStringLiteral("Die Druckausgabe \"%1\" kann nicht %2. %3").arg(fileName, what, reason));
+}
+
+// Writes all of `bytes` to the open, unbuffered `file`: a short write (a
+// full disk, a file size limit) shows in the count, where a buffered flush
+// could lose it.
+void WritePdfBytes(QFileDevice& file, const QString& fileName, const QByteArray& bytes) {
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            throw PdfFileError(fileName, QStringLiteral("vollständig geschrieben werden"),
+                               file.errorString());
+        done += written;
+    }
+}
+
+// A PDF printout: the pages are written to memory first, then to a file
+// beside the target that replaces it only when every byte is on the disk.
+// A failure names its cause and leaves an earlier file as it was.
+void PrintPdfFile(QPrinter& printer, const TListingInput& input) {
+    const QString fileName = printer.outputFileName();
+    const QString create = QStringLiteral("erstellt werden");
+    if (fileName.isEmpty())
+        throw PdfFileError(fileName, create, QStringLiteral("Es ist kein Dateiname angegeben."));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        PaintPages(writer, input, &printer);
+    }
+    const QByteArray& bytes = buffer.data();
+    if (bytes.isEmpty()) return; // no page in the printer's range
+
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        // A device or pipe is written in place: replacing it by a new file
+        // is not what printing to it means.
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            throw PdfFileError(fileName, create, file.errorString());
+        WritePdfBytes(file, fileName, bytes);
+        return;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw PdfFileError(fileName, create, file.errorString());
+    WritePdfBytes(file, fileName, bytes);
+    if (!file.commit())
+        throw PdfFileError(fileName, QStringLiteral("vollständig geschrieben werden"),
+                           file.errorString());
+}
+
+// A job for a print-server queue: the queue must exist and accept jobs
+// before it, and have taken the job, neither refused nor stopped, after it.
+void PrintOnQueue(QPrinter& printer, const TListingInput& input) {
+    const TQueueMark mark = QueueBeforeJob(printer.printerName());
+    PaintPages(printer, input, &printer);
+    QueueAfterJob(printer.printerName(), printer.docName(), mark);
+}
+} // namespace
+
+void PaintListing(QPagedPaintDevice& device, const TListingInput& input) {
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    if (printer && HasPdfEngine(*printer)) {
+        if (printer->outputFormat() == QPrinter::PdfFormat) return PrintPdfFile(*printer, input);
+        return PrintOnQueue(*printer, input);
+    }
+    PaintPages(device, input, printer);
 }
 
 void PrintProgramListing(QPrinter& printer, const TListingInput& input,

@@ -123,13 +123,23 @@ QList<TDrawCommand> LayoutListing(const TListingInput& input, int pageWidth, int
 // Page width and height in units of the device's paper.
 QSize PageSizeUnits(const QPagedPaintDevice& device);
 
+// Page width and height in units of the device's printable area.
+QSize PrintableSizeUnits(const QPagedPaintDevice& device);
+// The page the listing is laid out on: the paper, narrowed and shortened
+// where the printable area (margins of the printer or chosen by the user)
+// ends before the rules' right end or below the page number.
+QSize ListingPageSize(QSize paper, QSize printable);
+
 // Paints the listing on `device` as one job: begins a painter on it, maps
 // 0.1 mm per unit, draws every page (on a printer: every page of the range
-// chosen in its dialog, all pages unless one was chosen) and ends the
-// painter. The device is used as it is set up (orientation, printer, file).
-// A device that cannot start
-// the job, refuses a page or cannot finish it throws TPrintError; a printer
-// that refuses a page part-way has its job aborted first.
+// set on it, all pages unless one was set) and ends the painter. The device
+// is used as it is set up (orientation, printer, file). A device that cannot
+// start the job, refuses a page or cannot finish it throws TPrintError; a
+// printer that refuses a page part-way has its job aborted first.
+// A printer writing PDF writes a new file beside the target and puts it in
+// the target's place only when it is complete, so a failure names its cause
+// and leaves an earlier file as it was. A printer of a print-server queue
+// has the queue checked before and after the job (see uPrinterQueue.h).
 void PaintListing(QPagedPaintDevice& device, const TListingInput& input);
 
 // Prints the program listing on `printer`: sets the orientation and the

@@ -1,6 +1,6 @@
 #include "udlgSettings.h"
 
-#include "uFileTypes.h"
+#include "uFileTypeRegistrar.h"
 #include "uFonts.h"
 #include "uNamed.h"
 
@@ -48,20 +48,20 @@ TdlgSettings::TdlgSettings(QWidget* parent) : QDialog(parent) {
 
 TdlgSettings::~TdlgSettings() = default;
 
-void TdlgSettings::SetStore(IFileTypeStore* store) {
-    fStore = store;
+void TdlgSettings::SetRegistrar(IFileTypeRegistrar* registrar) {
+    fRegistrar = registrar;
 }
 
 void TdlgSettings::SetExePath(const QString& exePath) {
     fExePath = exePath;
 }
 
-IFileTypeStore& TdlgSettings::Store() {
-    if (!fStore) {
-        if (!fOwnStore) fOwnStore = CreatePlatformFileTypeStore();
-        fStore = fOwnStore.get();
+IFileTypeRegistrar& TdlgSettings::Registrar() {
+    if (!fRegistrar) {
+        if (!fOwnRegistrar) fOwnRegistrar = CreatePlatformFileTypeRegistrar();
+        fRegistrar = fOwnRegistrar.get();
     }
-    return *fStore;
+    return *fRegistrar;
 }
 
 void TdlgSettings::showEvent(QShowEvent* event) {
@@ -76,8 +76,8 @@ void TdlgSettings::showEvent(QShowEvent* event) {
 }
 
 void TdlgSettings::FormShow() {
-    cbLinkedTLP->setChecked(FileTypeLinked(Store(), QLatin1String(kFileTypes[0].ext)));
-    cbLinkedTLC->setChecked(FileTypeLinked(Store(), QLatin1String(kFileTypes[1].ext)));
+    cbLinkedTLP->setChecked(Registrar().IsLinked(QLatin1String(kFileTypes[0].ext)));
+    cbLinkedTLC->setChecked(Registrar().IsLinked(QLatin1String(kFileTypes[1].ext)));
 }
 
 void TdlgSettings::btnOKClick() {
@@ -88,13 +88,17 @@ void TdlgSettings::btnOKClick() {
     for (int i = 0; i < 2; ++i) {
         const QString ext = QLatin1String(kFileTypes[i].ext);
         const QString typeName = QString::fromUtf8(kFileTypes[i].typeName);
-        const bool linked = FileTypeLinked(Store(), ext);
+        const bool linked = Registrar().IsLinked(ext);
         // A type that is linked and stays checked is left alone, whoever
         // linked it. Failures are silent: the next showing tells the truth.
-        if (linked && !boxes[i]->isChecked())
-            UnlinkFileType(Store(), ext);
-        else if (!linked && boxes[i]->isChecked())
-            LinkFileType(Store(), ext, typeName, typeName, exePath, QStringLiteral("%1"), 1);
+        // The desktop hears of every attempt, also a failed one.
+        if (linked && !boxes[i]->isChecked()) {
+            Registrar().Unlink(ext);
+            Registrar().Announce();
+        } else if (!linked && boxes[i]->isChecked()) {
+            Registrar().Link(ext, typeName, exePath);
+            Registrar().Announce();
+        }
     }
     accept();
 }

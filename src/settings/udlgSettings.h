@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-class IFileTypeStore;
+class IFileTypeRegistrar;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -16,9 +16,9 @@ public:
     explicit TdlgSettings(QWidget* parent = nullptr);
     ~TdlgSettings() override;
 
-    // The store the dialog reads and writes; without one, the platform's
-    // store is made at the first use. The dialog does not own `store`.
-    void SetStore(IFileTypeStore* store);
+    // The registration the dialog reads and changes; without one, the
+    // platform's is made at the first use. The dialog does not own it.
+    void SetRegistrar(IFileTypeRegistrar* registrar);
     // The program file registered as the handler; the running program's
     // own file unless set.
     void SetExePath(const QString& exePath);
@@ -37,9 +37,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    IFileTypeStore& Store();
+    IFileTypeRegistrar& Registrar();
 
-    std::unique_ptr<IFileTypeStore> fOwnStore;
-    IFileTypeStore* fStore = nullptr;
+    std::unique_ptr<IFileTypeRegistrar> fOwnRegistrar;
+    IFileTypeRegistrar* fRegistrar = nullptr;
     QString fExePath;
 };

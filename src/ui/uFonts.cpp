@@ -1,6 +1,7 @@
 #include "uFonts.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 
@@ -59,5 +60,24 @@ void ShrinkFontToFit(QWidget* widget) {
     while (widget->sizeHint().width() > widget->width() && font.pointSizeF() > 6.0) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         widget->setFont(font);
+    }
+}
+
+bool WrappedTextFits(const QLabel* label) {
+    return label->heightForWidth(label->width()) <= label->height();
+}
+
+void ShrinkWrappedFontToFit(QLabel* label) {
+    const QFont start = label->font();
+    const bool pixels = start.pixelSize() > 0;
+    const qreal size = pixels ? start.pixelSize() : start.pointSizeF();
+    const qreal step = pixels ? 1.0 : 0.25;
+    QFont font = start;
+    for (qreal s = size - step; !WrappedTextFits(label) && s >= size * 2 / 3; s -= step) {
+        if (pixels)
+            font.setPixelSize(int(s));
+        else
+            font.setPointSizeF(s);
+        label->setFont(font);
     }
 }

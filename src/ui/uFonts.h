@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // The fonts the windows are designed for, with the fallbacks a Linux
@@ -24,3 +25,9 @@ QFont FontFitting(const QFont& font, const QString& text, int width);
 // The widget's font made smaller a quarter point at a time, down to 6 pt,
 // until its preferred width fits its width.
 void ShrinkFontToFit(QWidget* widget);
+// A word-wrapping label's font made smaller a quarter point (or one
+// pixel) at a time, down to two thirds of its size, until all its lines,
+// descenders included, fit its height at its width. Its geometry stays.
+void ShrinkWrappedFontToFit(QLabel* label);
+// True when the label's wrapped text needs no more than its height.
+bool WrappedTextFits(const QLabel* label);

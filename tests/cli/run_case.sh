@@ -6,8 +6,12 @@
 #   expected.out    standard output (required)
 #   expected.err    standard error (optional; without it stderr must be empty)
 #   expected.code   exit status (optional; default 0)
-#   expected-files/ files the command must have written, byte for byte
+#   expected-files/ files the command must have written, byte for byte (the
+#                   work folder's path written as @WORK@)
 #   absent          names of files that must not exist afterwards
+#   setup           optional bash script run in the copy first, for inputs
+#                   that cannot be stored as they are (names that are not
+#                   UTF-8, large generated files)
 # plus any input files. The case runs in a copy of its folder; the copy's
 # path appears as @WORK@ in the expected texts.
 set -u
@@ -18,6 +22,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$case_dir"/. "$work"/
 cd "$work" || exit 1
+if [ -f setup ]; then
+  bash setup || { echo "FAIL: setup failed"; exit 1; }
+fi
 
 mapfile -t args < args
 "$cli" "${args[@]}" >actual.out 2>actual.err
@@ -47,9 +54,9 @@ if [ -d expected-files ]; then
     name=$(basename "$f")
     if [ ! -f "$name" ]; then
       fail "$name was not written"
-    elif ! cmp -s "$f" "$name"; then
+    elif ! cmp -s "$f" <(normalise "$name"); then
       fail "$name differs from the expected bytes"
-      diff <(od -c "$f") <(od -c "$name") | head -20
+      diff <(od -c "$f") <(normalise "$name" | od -c) | head -20
     fi
   done
 fi

@@ -1,6 +1,11 @@
+#include "CentringCheck.h"
 #include "WindowFixture.h"
+#include "uDialogZoom.h"
 #include "uScrollingText.h"
+#include "uZoom.h"
 #include "udlgAbout.h"
+
+#include <QAccessible>
 
 #include <QLabel>
 #include <QPushButton>
@@ -149,6 +154,45 @@ TEST_F(AboutBoxTest, CloseButtonAndCloseBoxClose) {
     Show();
     EXPECT_TRUE(dlg->close());
     EXPECT_FALSE(dlg->isVisible());
+}
+
+// Screen readers read the credits as a whole, not only a fixed name.
+TEST_F(AboutBoxTest, ScreenReadersReadTheCredits) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Scroller());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+    const QString told =
+        iface->text(QAccessible::Name) + u'\n' + iface->text(QAccessible::Description);
+    EXPECT_TRUE(told.contains(QStringLiteral("Version 1.0.1")));
+    EXPECT_TRUE(told.contains(QStringLiteral("Eine nette eMail an")));
+}
+
+// At 300 % the box, its text area, button and fonts are three times their
+// design and the artwork is drawn at that size; at 100 % all is as designed.
+TEST_F(AboutBoxTest, FollowsTheZoom) {
+    Zoom().Reset();
+    TDialogZoom::Of(dlg.get());
+    const int textHeight = Scroller()->TextHeight();
+    Zoom().SetPercent(300);
+    EXPECT_EQ(dlg->size(), QSize(1440, 1080));
+    EXPECT_EQ(Scroller()->geometry(), QRect(120, 123, 480, 618));
+    EXPECT_EQ(Scroller()->font().pixelSize(), 33);
+    EXPECT_GT(Scroller()->TextHeight(), textHeight * 2) << "the text is laid out in the new font";
+    EXPECT_EQ(dlg->btnClose->geometry(), QRect(120, 936, 399, 63));
+    EXPECT_EQ(dlg->imgAboutBG->pixmap().deviceIndependentSize().toSize(), QSize(1440, 1080));
+    Zoom().Reset();
+    EXPECT_EQ(dlg->size(), QSize(480, 360));
+    EXPECT_EQ(Scroller()->geometry(), QRect(40, 41, 160, 206));
+    EXPECT_EQ(Scroller()->TextHeight(), textHeight);
+    EXPECT_EQ(dlg->imgAboutBG->pixmap().deviceIndependentSize().toSize(), QSize(480, 360));
+}
+
+// Centred on the main window from the first showing on.
+TEST(AboutBoxPlace, CentredOnTheMainWindowFromTheFirstShowing) {
+    TShownOwner owner;
+    ASSERT_TRUE(owner.exposed);
+    TdlgAbout dlg(kWeb, &owner.window);
+    ExpectCentredOnOwner(dlg, owner.window);
 }
 
 using AboutWindowTest = TWindowTest;

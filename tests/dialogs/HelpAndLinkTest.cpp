@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 // Records what would have been handed to the desktop, and answers as told.
@@ -162,22 +163,31 @@ TEST(HelpDocument, AFolderOfThatNameIsNoDocument) {
     EXPECT_TRUE(FindHelpDocument(root.path()).isEmpty());
 }
 
+// Opens the short reference and waits for the answer.
+std::optional<bool> OpenHelpAndWait(const QString& folder) {
+    QObject context;
+    std::optional<bool> answer;
+    OpenHelpDocument(folder, &context, [&](bool opened) { answer = opened; });
+    QTest::qWaitFor([&] { return answer.has_value(); }, 30000);
+    return answer;
+}
+
 TEST(HelpDocument, OpensThroughTheDesktopAndReportsItsAnswer) {
     QTemporaryDir root;
     const QString path = root.filePath(HelpDocumentName());
     ASSERT_TRUE(Touch(path));
     DesktopRecorder desktop;
-    EXPECT_TRUE(OpenHelpDocument(root.path()));
+    EXPECT_EQ(OpenHelpAndWait(root.path()), true);
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(path));
     EXPECT_TRUE(desktop.opened[0].isLocalFile());
 
     // Nothing opened it: the caller shows the message.
     desktop.answer = false;
-    EXPECT_FALSE(OpenHelpDocument(root.path()));
+    EXPECT_EQ(OpenHelpAndWait(root.path()), false);
     // Missing: the desktop is not asked at all.
     QFile::remove(path);
-    EXPECT_FALSE(OpenHelpDocument(root.path()));
+    EXPECT_EQ(OpenHelpAndWait(root.path()), false);
     EXPECT_EQ(desktop.opened.size(), 2);
 }
 
@@ -284,38 +294,87 @@ private:
     QList<Saved> fSaved;
 };
 
-// On a desktop without a PDF program the opener would still start and
-// report success; the help command asks the desktop's MIME defaults first.
-TEST(HelpDocument, APdfNeedsAProgramThatTheDesktopNames) {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
-        GTEST_SKIP() << "xdg-mime is not installed";
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    ScopedEnvironment env;
-    // A desktop of our own making, without the system's folders.
-    for (const char* var :
-         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
-        env.Set(var, QByteArray());
-    env.Set("HOME", root.path().toUtf8());
-    env.Set("XDG_DATA_HOME", root.filePath("data").toUtf8());
-    env.Set("XDG_DATA_DIRS", root.filePath("system").toUtf8());
-    env.Set("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
-    env.Set("XDG_CONFIG_DIRS", root.filePath("system-config").toUtf8());
-    EXPECT_FALSE(DesktopHasProgramFor(QStringLiteral("application/pdf")));
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
-    // A viewer that the desktop names as the default for PDF files.
-    QDir().mkpath(root.filePath("data/applications"));
-    QDir().mkpath(root.filePath("config"));
-    QFile entry(root.filePath("data/applications/viewer.desktop"));
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\n"
-                "MimeType=application/pdf;\n");
-    entry.close();
-    QFile list(root.filePath("config/mimeapps.list"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("[Default Applications]\napplication/pdf=viewer.desktop\n");
-    list.close();
-    EXPECT_TRUE(DesktopHasProgramFor(QStringLiteral("application/pdf")));
+// The desktop's own opener starts, and so reports success, also when no
+// program takes the document. F1 asks the desktop which program is the
+// default for PDF files, without blocking, and starts it itself, so that a
+// program that cannot start counts as nothing opened.
+class HelpViewerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+            GTEST_SKIP() << "xdg-mime is not installed";
+        ASSERT_TRUE(root.isValid());
+        // A desktop of our own making, without the system's folders.
+        for (const char* var : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                "GNOME_DESKTOP_SESSION_ID"})
+            env.Set(var, QByteArray());
+        env.Set("HOME", root.filePath("home").toUtf8());
+        env.Set("XDG_DATA_HOME", root.filePath("data").toUtf8());
+        env.Set("XDG_DATA_DIRS", root.filePath("system").toUtf8());
+        env.Set("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        env.Set("XDG_CONFIG_DIRS", root.filePath("system-config").toUtf8());
+        ASSERT_TRUE(Touch(root.filePath(HelpDocumentName())));
+    }
+    // A viewer entry whose Exec starts `program`, the default for PDF files.
+    void SetViewer(const QString& program) {
+        ASSERT_TRUE(WriteFile(root.filePath("data/applications/viewer.desktop"),
+                              "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" +
+                                  program.toUtf8() + " --page=1 %f\nMimeType=application/pdf;\n"));
+        ASSERT_TRUE(WriteFile(root.filePath("config/mimeapps.list"),
+                              "[Default Applications]\napplication/pdf=viewer.desktop\n"));
+    }
+    // Asks for the help document; the answer must not come before the
+    // desktop has been asked in the background.
+    std::optional<bool> Open() {
+        QObject context;
+        std::optional<bool> answer;
+        OpenHelpDocument(root.path(), &context, [&](bool opened) { answer = opened; });
+        EXPECT_FALSE(answer.has_value()) << "answered before the desktop was asked";
+        QTest::qWaitFor([&] { return answer.has_value(); }, 30000);
+        return answer;
+    }
+
+    // The shell scripts of xdg-utils split paths at blanks, and the test
+    // program's name has some.
+    QTemporaryDir root{QDir::tempPath() + QStringLiteral("/tolvar-help-XXXXXX")};
+    ScopedEnvironment env;
+};
+
+TEST_F(HelpViewerTest, NoProgramForPdfFilesMeansNothingOpened) {
+    EXPECT_EQ(Open(), false);
+}
+
+TEST_F(HelpViewerTest, ADefaultWhoseProgramCannotStartMeansNothingOpened) {
+    // The program itself is gone; or it is there, but what runs it is not.
+    const QString broken = root.filePath("bin/broken-viewer");
+    ASSERT_TRUE(WriteFile(broken, "#!/nonexistent/interpreter\n"));
+    QFile(broken).setPermissions(QFile(broken).permissions() | QFileDevice::ExeOwner);
+    for (const QString& program : {root.filePath("gone/viewer"), broken}) {
+        SetViewer(program);
+        EXPECT_EQ(Open(), false) << program.toStdString();
+    }
+}
+
+TEST_F(HelpViewerTest, TheDefaultProgramStartsWithTheDocument) {
+    const QString record = root.filePath("record.txt");
+    const QString viewer = root.filePath("bin/viewer");
+    ASSERT_TRUE(WriteFile(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() +
+                                      ".part'\nmv '" + record.toUtf8() + ".part' '" +
+                                      record.toUtf8() + "'\n"));
+    QFile(viewer).setPermissions(QFile(viewer).permissions() | QFileDevice::ExeOwner);
+    SetViewer(viewer);
+    EXPECT_EQ(Open(), true);
+    QTest::qWaitFor([&] { return QFileInfo::exists(record); }, 30000);
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("--page=1\n") + root.filePath(HelpDocumentName()) + u'\n');
 }
 
 } // namespace

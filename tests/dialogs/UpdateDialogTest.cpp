@@ -1,8 +1,14 @@
+#include "CentringCheck.h"
 #include "UpdateTestServers.h"
 #include "uUpdateSoap.h"
 #include "uWaitAnimation.h"
 #include "udlgUpdate.h"
 
+#include "uDialogZoom.h"
+#include "uFonts.h"
+#include "uZoom.h"
+
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,9 +131,13 @@ TEST_F(UpdateDialog, LayoutAndFirstState) {
     EXPECT_EQ(dlg.btnCheck->text(), u"Prüfen");
     EXPECT_EQ(dlg.btnCheck->geometry(), QRect(113, 117, 75, 25));
     EXPECT_EQ(dlg.gifLoad->geometry(), QRect(143, 117, 24, 24));
+    // Every control has a name that screen readers read: its own, or its
+    // text where that changes.
     for (QWidget* w : dlg.findChildren<QWidget*>()) {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
-            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(iface, nullptr) << w->objectName().toStdString();
+            EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
         }
     }
 
@@ -315,4 +325,64 @@ TEST_F(UpdateDialog, SilentServiceEndsInATimeOut) {
     EXPECT_EQ(fReports, QStringList{"Der Update-Dienst unter " + silent.Url() +
                                     " hat nicht innerhalb von 300 Millisekunden geantwortet"});
     EXPECT_EQ(Shown(*fDialog), Fresh);
+}
+
+// The result is read by its text, not hidden behind a fixed name, so a
+// screen reader reads each new result.
+TEST_F(UpdateDialog, ScreenReadersReadTheResultText) {
+    StartPhp();
+    fService.WriteConfig(3, QStringLiteral("1.1.0"));
+    fDialog->show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(fDialog->lblResult);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Nicht geprüft...");
+    Check();
+    EXPECT_EQ(iface->text(QAccessible::Name),
+              QStringLiteral("Es gibt eine neuere Version auf ") + WebAddress);
+}
+
+// The newer-version message shows its second line whole, descenders
+// included, in the label's designed place.
+TEST_F(UpdateDialog, NewerVersionMessageFitsItsLabel) {
+    StartPhp();
+    fService.WriteConfig(3, QStringLiteral("1.1.0"));
+    fDialog->show();
+    Check();
+    ASSERT_TRUE(fDialog->lblResult->text().startsWith(u"Es gibt eine neuere Version"));
+    EXPECT_EQ(fDialog->lblResult->geometry(), QRect(8, 84, 180, 27));
+    EXPECT_TRUE(WrappedTextFits(fDialog->lblResult));
+    // Reopening starts with the dialog's own font again.
+    fDialog->hide();
+    fDialog->show();
+    EXPECT_EQ(fDialog->lblResult->font(), fDialog->font());
+}
+
+// Centred on the owner's window from the first showing on.
+TEST(UpdateDialogPlace, CentredOnTheMainWindowFromTheFirstShowing) {
+    TShownOwner owner;
+    ASSERT_TRUE(owner.exposed);
+    TdlgUpdate dlg(&owner.window);
+    ExpectCentredOnOwner(dlg, owner.window);
+}
+
+// At 300 % the dialog is three times its design; at 100 % it is the design.
+TEST(UpdateDialogZoom, FollowsTheZoom) {
+    Zoom().Reset();
+    TdlgUpdate dlg;
+    TDialogZoom::Of(&dlg);
+    Zoom().SetPercent(300);
+    EXPECT_EQ(dlg.size(), QSize(588, 450));
+    EXPECT_EQ(dlg.font().pixelSize(), 33);
+    EXPECT_EQ(dlg.edCurrent->font().pixelSize(), 39);
+    EXPECT_EQ(dlg.Label1->font().pixelSize(), 33);
+    EXPECT_EQ(dlg.btnCheck->geometry(), QRect(339, 351, 225, 75));
+    EXPECT_EQ(dlg.gifLoad->geometry(), QRect(429, 351, 72, 72));
+    EXPECT_EQ(dlg.lblResult->geometry(), QRect(24, 252, 540, 81));
+    EXPECT_EQ(dlg.lblResult->font().pixelSize(), 33);
+    EXPECT_TRUE(WrappedTextFits(dlg.lblResult));
+    Zoom().Reset();
+    EXPECT_EQ(dlg.size(), QSize(196, 150));
+    EXPECT_EQ(dlg.edCurrent->font().pixelSize(), 13);
+    EXPECT_EQ(dlg.btnCheck->geometry(), QRect(113, 117, 75, 25));
+    EXPECT_EQ(dlg.lblResult->font(), dlg.font());
 }

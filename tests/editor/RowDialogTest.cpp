@@ -1,13 +1,18 @@
 // The row dialogs on their own: controls, presets, typed values and OK.
 
+#include "CentringCheck.h"
 #include "ProgramTable.h"
 #include "uClampSpinBox.h"
+#include "uDialogZoom.h"
+#include "uFonts.h"
+#include "uZoom.h"
 #include "udlgAddRow.h"
 #include "udlgDelRow.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -217,6 +222,95 @@ TEST(RowDialogs, EscapeDoesNotCloseADialogWithoutCancelButton) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&del));
     QTest::keyClick(del.jvStart, Qt::Key_Escape);
     EXPECT_TRUE(del.isVisible());
+}
+
+struct TEnterCase {
+    const char* name;
+    const char* focus; // objectName of the focused control
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool closes;
+    int rowsAfter; // program rows after the key, 2 before it
+};
+
+// Enter presses the focused button, as Space does, while neither button is
+// the default one: on a spin box it does nothing.
+TEST(RowDialogs, EnterPressesTheFocusedButtonOnly) {
+    const TEnterCase cases[] = {
+        {"Return on OK", "btnOK", Qt::Key_Return, Qt::NoModifier, true, 3},
+        {"keypad Enter on OK", "btnOK", Qt::Key_Enter, Qt::KeypadModifier, true, 3},
+        {"Return on Abbrechen", "btnCancel", Qt::Key_Return, Qt::NoModifier, true, 2},
+        {"Return on the count box", "jvCount", Qt::Key_Return, Qt::NoModifier, false, 2},
+        {"Shift+Return on OK", "btnOK", Qt::Key_Return, Qt::ShiftModifier, false, 2},
+    };
+    for (const TEnterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramTable t;
+        t.SetRowCount(3);
+        TdlgAddRow dlg;
+        dlg.SetTable(&t);
+        dlg.Prepare(t.RowCount(), 1, false);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        auto* target = dlg.findChild<QWidget*>(QLatin1String(c.focus));
+        ASSERT_NE(target, nullptr);
+        target->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        EXPECT_EQ(dlg.isVisible(), !c.closes);
+        EXPECT_EQ(t.RowCount() - 1, c.rowsAfter);
+        EXPECT_FALSE(dlg.btnOK->isDefault() || dlg.btnCancel->isDefault());
+    }
+}
+
+// The two-line captions keep the descenders of their second line in
+// whatever font stands in for Tahoma, in the designed place and size.
+TEST(RowDialogs, CaptionsShowBothLinesWhole) {
+    TdlgAddRow add;
+    TdlgDelRow del;
+    for (QLabel* caption : {add.lblCaption, del.lblCaption}) {
+        SCOPED_TRACE(caption->text().toStdString());
+        EXPECT_TRUE(WrappedTextFits(caption));
+        EXPECT_EQ(caption->height(), 26);
+        EXPECT_TRUE(caption->font().bold());
+    }
+    EXPECT_EQ(add.lblCaption->geometry(), QRect(8, 8, 238, 26));
+    EXPECT_EQ(del.lblCaption->geometry(), QRect(8, 8, 223, 26));
+}
+
+// Row dialogs follow the zoom: at 300 % the dialog, its controls and fonts
+// are three times their design, the captions still fit; at 100 % they are
+// the design again.
+TEST(RowDialogs, FollowTheZoom) {
+    Zoom().Reset();
+    TdlgAddRow dlg;
+    const QFont font = dlg.font();
+    TDialogZoom::Of(&dlg);
+    Zoom().SetPercent(300);
+    EXPECT_EQ(dlg.size(), QSize(254, 121) * 3);
+    EXPECT_EQ(dlg.btnOK->geometry(), QRect(24, 264, 225, 75));
+    EXPECT_EQ(dlg.jvRow->geometry(), QRect(282, 141, 141, 63));
+    EXPECT_DOUBLE_EQ(dlg.font().pointSizeF(), font.pointSizeF() * 3);
+    EXPECT_GT(dlg.lblCaption->font().pointSizeF(), font.pointSizeF() * 2);
+    EXPECT_TRUE(WrappedTextFits(dlg.lblCaption));
+    for (QRadioButton* rb : {dlg.rbBefore, dlg.rbAfter})
+        EXPECT_LE(rb->sizeHint().width(), rb->width()) << rb->objectName().toStdString();
+    Zoom().Reset();
+    EXPECT_EQ(dlg.size(), QSize(254, 121));
+    EXPECT_EQ(dlg.btnOK->geometry(), QRect(8, 88, 75, 25));
+    EXPECT_EQ(dlg.font(), font);
+    EXPECT_TRUE(WrappedTextFits(dlg.lblCaption));
+}
+
+// The frame is centred from the first showing on: the insert dialog on its
+// owner's window, the delete dialog on the screen.
+TEST(RowDialogs, CentredFromTheFirstShowing) {
+    TShownOwner owner;
+    ASSERT_TRUE(owner.exposed);
+    TdlgAddRow add(&owner.window);
+    ExpectCentredOnOwner(add, owner.window);
+    TdlgDelRow del(&owner.window);
+    ExpectCentredAtEachShowing(del, owner.window,
+                               [&] { return owner.window.screen()->availableGeometry().center(); });
 }
 
 } // namespace

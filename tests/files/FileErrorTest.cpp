@@ -17,21 +17,12 @@
 
 namespace {
 
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// The reason the system gives for creating a file in the folder of `path`.
-QString CreateReason(const QString& path) {
-    const QByteArray probe = QFile::encodeName(QFileInfo(path).absolutePath() + "/tolvar-probe");
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd >= 0) {
-        ::close(fd);
-        ::unlink(probe.constData());
-        return "<creatable>";
-    }
-    return SystemReason(errno);
-}
+// Our own reasons for the common causes, never the system's English text.
+const QString kFolder = QString::fromUtf8("Das ist ein Ordner, keine Datei.");
+const QString kNoFile = QString::fromUtf8("Die Datei gibt es nicht.");
+const QString kNoFolder = QString::fromUtf8("Den Ordner gibt es nicht.");
+const QString kNoPermission = QString::fromUtf8("Keine Berechtigung.");
+const QString kDiskFull = QString::fromUtf8("Der Datenträger ist voll.");
 
 const TRows kDocument{{"inc", "1"}, {"jmp", "1"}, {"", ""}};
 const QStringList kComment{"Zählt"};
@@ -73,9 +64,10 @@ TEST_F(FileErrorTest, UnwritablePathsReportTheCreateMessage) {
         QString path;
         QString reason;
     } cases[] = {
-        {"folder as file", fDir.path(), "Filename refers to a directory"},
-        {"missing folder", missingFolder, CreateReason(missingFolder)},
-        {"under /proc", "/proc/prog.tlp", CreateReason("/proc/prog.tlp")},
+        {"folder as file", fDir.path(), kFolder},
+        {"missing folder", missingFolder, kNoFolder},
+        {"under /proc", "/proc/prog.tlp",
+         QString::fromUtf8("In diesem Ordner kann keine Datei angelegt werden.")},
     };
     ProgramTable table;
     FillTable(table, kDocument);
@@ -103,10 +95,11 @@ TEST_F(FileErrorTest, UnreadablePathsReportTheOpenMessageAndKeepTheDocument) {
         QString path;
         QString reason;
     } cases[] = {
-        {"folder as file", fDir.path(), "file to open is a directory"},
-        {"missing file", Path("fehlt.tlp"), SystemReason(ENOENT)},
-        {"missing folder", Path("fehlt/prog.tlp"), SystemReason(ENOENT)},
-        {"opens but cannot be read", "/proc/self/mem", SystemReason(EIO)},
+        {"folder as file", fDir.path(), kFolder},
+        {"missing file", Path("fehlt.tlp"), kNoFile},
+        {"missing folder", Path("fehlt/prog.tlp"), kNoFile},
+        {"opens but cannot be read", "/proc/self/mem",
+         QString::fromUtf8("Ein-/Ausgabefehler beim Zugriff auf die Datei.")},
         {"larger than 1 GiB", tooLarge, QString::fromUtf8("Die Datei ist größer als 1 GiB.")},
     };
     for (const auto& c : cases) {
@@ -132,9 +125,8 @@ TEST_F(FileErrorTest, RelativeNameIsShownWithItsFullPath) {
     QStringList comment;
     const QString message = ErrorOf([&] { LoadProgram("fehlt.tlp", table, comment); });
     QDir::setCurrent(before);
-    EXPECT_EQ(message,
-              QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                  .arg(QDir(fDir.path()).absoluteFilePath("fehlt.tlp"), SystemReason(ENOENT)));
+    EXPECT_EQ(message, QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
+                           .arg(QDir(fDir.path()).absoluteFilePath("fehlt.tlp"), kNoFile));
 }
 
 // A write that the system cuts short (here by a file size limit) must leave
@@ -171,7 +163,7 @@ TEST_F(InterruptedWriteTest, LeavesTheEarlierFileIntact) {
         QString message;
         WithFileSizeLimit(1000, [&] { message = ErrorOf([&] { write(path, table, kComment); }); });
         EXPECT_EQ(message, QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
-                               .arg(path, SystemReason(EFBIG)))
+                               .arg(path, QString::fromUtf8("Die Datei wird zu groß.")))
             << writer;
         EXPECT_EQ(Escaped(ReadBytes(path)), Escaped(old)) << writer;
     }
@@ -189,6 +181,46 @@ TEST_F(InterruptedWriteTest, WriteJustUnderTheLimitSucceeds) {
     WithFileSizeLimit(9, [&] { message = ErrorOf([&] { SaveProgram(path, table, {}); }); });
     EXPECT_EQ(message, "<no error>");
     EXPECT_EQ(ReadBytes(path), "inc | 1\r\n");
+}
+
+// A full disk and a missing permission, each in our own words.
+TEST_F(FileErrorTest, FullDiskAndMissingPermissionAreNamed) {
+    ProgramTable table;
+    FillTable(table, kDocument);
+    for (const auto& [writer, write] : kWriters)
+        EXPECT_EQ(
+            ErrorOf([&] { write("/dev/full", table, kComment); }),
+            QStringLiteral("Datei \"/dev/full\" kann nicht erstellt werden. %1").arg(kDiskFull))
+            << writer;
+
+    // A file and a folder that only their owner may use, tried as another
+    // user (the tests may run as root, who may use everything).
+    const QString secret = Path("geheim.tlp");
+    WriteBytes(secret, "inc | 1\r\n");
+    ASSERT_TRUE(QDir().mkdir(Path("zu")));
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("zu")).constData(), 0700), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    for (const auto& [reader, read] : kReaders) {
+        ProgramTable t;
+        QStringList c;
+        EXPECT_EQ(
+            ErrorOf([&] { read(secret, t, c); }),
+            QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(secret, kNoPermission))
+            << reader;
+    }
+    for (const auto& [writer, write] : kWriters) {
+        EXPECT_EQ(ErrorOf([&] { write(Path("zu/neu.tlp"), table, kComment); }),
+                  QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
+                      .arg(Path("zu/neu.tlp"), kNoPermission))
+            << writer;
+    }
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
 }
 
 // A pipe or device is written in place; a save beside and rename would put

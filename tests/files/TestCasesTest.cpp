@@ -228,6 +228,145 @@ TEST_F(TempDirTest, MissingFileThrowsFileError) {
     EXPECT_THROW(ReadTestCaseFile(Path("fehlt.tlt")), TFileError);
 }
 
+// ---- Limits: a broken or foreign file costs little -------------------------
+
+// `count` copies of `line`, each followed by a line break.
+QString Repeated(const QString& line, int count) {
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += line + u'\n';
+    return text;
+}
+
+struct LimitCase {
+    const char* name;
+    QString text;
+    int messages;  // messages expected in all
+    QString first; // the first of them
+    QString last;  // the last of them
+};
+TOLVAR_PRINT_CASE_NAME(LimitCase)
+
+class ParseLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ParseLimitTest, StopsTheMessagesAndQuotesLittle) {
+    const LimitCase& c = GetParam();
+    QStringList errors;
+    ParseTestCases(c.text, errors);
+    ASSERT_EQ(errors.size(), c.messages) << errors.join(u'\n').left(2000).toStdString();
+    EXPECT_EQ(errors.first(), c.first);
+    EXPECT_EQ(errors.last(), c.last.isEmpty() ? c.first : c.last); // one message: first is last
+}
+
+const QString kBadLine = QStringLiteral("R1=6 R2 => R3=42");
+const QString kBadLineMessage =
+    QStringLiteral("erwartet wird Register=Wert wie R1=6, gefunden \"R2\".");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseLimitTest,
+    ::testing::Values(
+        LimitCase{"exactly 50 bad lines", Repeated(kBadLine, 50), 50, "Zeile 1: " + kBadLineMessage,
+                  "Zeile 50: " + kBadLineMessage},
+        LimitCase{"51 bad lines", Repeated(kBadLine, 51), 51, "Zeile 1: " + kBadLineMessage,
+                  "... und 1 weitere fehlerhafte Zeile"},
+        LimitCase{"100000 bad lines", Repeated(kBadLine, 100000), 51, "Zeile 1: " + kBadLineMessage,
+                  "... und 99950 weitere fehlerhafte Zeilen"},
+        LimitCase{"a long line is quoted with 80 characters", QString(1000, u'ä'), 1,
+                  QStringLiteral("Zeile 1: erwartet wird ein Fall wie R1=6 R2=7 => R3=42 oder eine "
+                                 "Kopfzeile wie \"Typ: word\", gefunden \"%1…\".")
+                      .arg(QString(80, u'ä')),
+                  QString()},
+        LimitCase{"a long value is quoted with 80 characters",
+                  QStringLiteral("R1=%1 => R1=0").arg(QString(5000, u'z')), 1,
+                  QStringLiteral("Zeile 1: \"%1…\" ist keine ganze Zahl (erwartet z. B. R1=6).")
+                      .arg(QString(80, u'z')),
+                  QString()},
+        LimitCase{"more cases than a file may hold",
+                  Repeated(QStringLiteral("=> R1=0"), TTestCaseFile::MaxCases + 5), 1,
+                  QStringLiteral("Zeile %1: mehr als 10000 Fälle; eine Testfalldatei hat höchstens "
+                                 "10000.")
+                      .arg(TTestCaseFile::MaxCases + 1),
+                  QString()}),
+    CaseName());
+
+TEST_F(TempDirTest, CaseFileLargerThan16MiBIsRefusedUnread) {
+    const QString path = Path("riesig.tlt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(TTestCaseFile::MaxFileSize + 1));
+    file.close();
+    try {
+        ReadTestCaseFile(path);
+        FAIL() << "no error";
+    } catch (const TFileError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Datei %1 kann nicht geöffnet werden. Die Datei ist "
+                                              "größer als 16 MiB.")
+                                   .arg(path));
+    }
+}
+
+// ---- Values beyond the register type: read reduced, with a warning -----------
+
+struct WarningCase {
+    const char* name;
+    const char* text;
+    QStringList cases;
+    QStringList warnings;
+};
+TOLVAR_PRINT_CASE_NAME(WarningCase)
+
+class ParseWarningTest : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(ParseWarningTest, ReducesAndWarnsWithTheLine) {
+    const WarningCase& c = GetParam();
+    QStringList errors;
+    const TTestCaseFile file = ParseTestCases(QString::fromUtf8(c.text), errors);
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(DescribeAll(file), c.cases);
+    EXPECT_EQ(file.warnings, c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseWarningTest,
+    ::testing::Values(
+        WarningCase{"byte, both sides",
+                    "# Kommentar\nR1=300 => R3=256\n",
+                    {"2: R1=44 => R3=0 stp"},
+                    {"Zeile 2: R1=300 liegt außerhalb des Registertyps byte (0 bis 255) und wird "
+                     "als 44 gelesen.",
+                     "Zeile 2: R3=256 liegt außerhalb des Registertyps byte (0 bis 255) und wird "
+                     "als 0 gelesen."}},
+        WarningCase{"shortint, hexadecimal",
+                    "Typ: shortint\nR1=$FF R2=-128 => R2=127\n",
+                    {"2: R1=-1 R2=-128 => R2=127 stp"},
+                    {"Zeile 2: R1=255 liegt außerhalb des Registertyps shortint (-128 bis 127) "
+                     "und wird als -1 gelesen."}},
+        WarningCase{"word, negative",
+                    "Typ: word\nR1=65535 => R1=-1\n",
+                    {"2: R1=65535 => R1=65535 stp"},
+                    {"Zeile 2: R1=-1 liegt außerhalb des Registertyps word (0 bis 65535) und wird "
+                     "als 65535 gelesen."}},
+        WarningCase{"smallint, edges fine",
+                    "Typ: smallint\nR1=-32768 R2=32767 => R3=32768\n",
+                    {"2: R1=-32768 R2=32767 => R3=-32768 stp"},
+                    {"Zeile 2: R3=32768 liegt außerhalb des Registertyps smallint (-32768 bis "
+                     "32767) und wird als -32768 gelesen."}},
+        WarningCase{"in range: no warning",
+                    "R1=0 R2=255 => R3=255\n",
+                    {"1: R1=0 R2=255 => R3=255 stp"},
+                    {}}),
+    CaseName());
+
+TEST(ParseWarnings, StopAfterFiftyAndCountTheRest) {
+    QStringList errors;
+    const TTestCaseFile file =
+        ParseTestCases(Repeated(QStringLiteral("R1=256 => R1=0"), 60), errors);
+    EXPECT_EQ(errors, QStringList());
+    ASSERT_EQ(file.warnings.size(), 51);
+    EXPECT_EQ(file.warnings.last(), "... und 10 weitere Warnungen");
+    EXPECT_EQ(file.cases.size(), 60u);
+}
+
 TEST(TestCaseTexts, ExpectedSideAsWritten) {
     TTestCase c;
     c.expected = {{3, 42}, {1, 6}};

@@ -35,7 +35,7 @@ protected:
     TTestCaseFile fFile;
 };
 
-TEST_F(TestCheckTest, MultiplicationPassesAndFailsWithTheFirstDifferingRegister) {
+TEST_F(TestCheckTest, MultiplicationPassesAndFailsWithEveryWrongRegister) {
     const auto r = Check(kMultiply, "R1=6 R2=7 => R3=42 R1=6 R2=7\n"
                                     "R1=6 R2=7 => R1=6 R3=41 R2=0\n");
     ASSERT_EQ(r.size(), 2u);
@@ -49,7 +49,8 @@ TEST_F(TestCheckTest, MultiplicationPassesAndFailsWithTheFirstDifferingRegister)
     EXPECT_FALSE(r[1].passed);
     EXPECT_EQ(r[1].end, endStp);
     EXPECT_EQ(r[1].firstDifference, 3) << "R1 agrees; R3 is the first that differs as written";
-    EXPECT_EQ(Failure(r, 1), "R3 = 42, erwartet 41");
+    EXPECT_EQ(r[1].differences, (std::vector<int>{3, 2}));
+    EXPECT_EQ(Failure(r, 1), "R3 = 42, erwartet 41; R2 = 7, erwartet 0");
     EXPECT_EQ(ResultText(fFile.cases[1], r[1]), "R1=6 R3=42 R2=7");
     // Both runs took the same path.
     EXPECT_EQ(r[0].steps, r[1].steps);
@@ -115,6 +116,19 @@ TEST_F(TestCheckTest, EndlessProgramIsCutAtTheStepLimit) {
     EXPECT_EQ(r[0].steps, 1001);
     EXPECT_EQ(Failure(r, 0), "Ende: Schrittgrenze (1001 Schritte), erwartet stp");
     EXPECT_TRUE(r[1].passed) << Failure(r, 1).toStdString();
+}
+
+TEST_F(TestCheckTest, StepLimitTextCountsOneStepInTheSingular) {
+    const struct {
+        const char* limit;
+        const char* failure;
+    } cases[] = {{"1", "Ende: Schrittgrenze (1 Schritt), erwartet stp"},
+                 {"2", "Ende: Schrittgrenze (2 Schritte), erwartet stp"}};
+    for (const auto& c : cases) {
+        const QByteArray text = QByteArray("Schrittgrenze: ") + c.limit + "\n=> R1=0\n";
+        const auto r = Check({{"inc", "1"}, {"jmp", "1"}}, text.constData());
+        EXPECT_EQ(Failure(r, 0), c.failure) << c.limit;
+    }
 }
 
 TEST_F(TestCheckTest, StpAsTheVeryLastStepBeforeTheLimitStillCountsAsStp) {

@@ -1,6 +1,9 @@
 #include "FileTestUtil.h"
 #include "uTextFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // ---- SplitText -----------------------------------------------------------
@@ -193,6 +196,66 @@ TEST(TrimText, RemovesBlanksAndControlCharactersOnly) {
     EXPECT_TRUE(IsBlankText({" ", "\t", "", "\r"}));
     EXPECT_FALSE(IsBlankText({" ", " .", ""}));
     EXPECT_TRUE(IsBlankText({}));
+}
+
+} // namespace
+
+namespace {
+
+// File names as bytes: valid UTF-8 reads as text, every other byte is kept
+// and comes back unchanged, shown as U+FFFD.
+struct NameCase {
+    const char* name;
+    QByteArray bytes;
+    QString shown;
+    bool raw;
+};
+TOLVAR_PRINT_CASE_NAME(NameCase)
+
+class FileNameBytesTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(FileNameBytesTest, KeepsTheExactBytes) {
+    const NameCase& c = GetParam();
+    const QString name = FileNameFromBytes(c.bytes);
+    EXPECT_EQ(FileNameBytes(name), c.bytes);
+    EXPECT_EQ(HasRawBytes(name), c.raw);
+    EXPECT_EQ(DisplayFileName(name), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileNameBytesTest,
+    ::testing::Values(
+        NameCase{"ASCII", "abgabe/a01.tlp", "abgabe/a01.tlp", false},
+        NameCase{"UTF-8 umlaut and emoji", "M\xC3\xBCller \xF0\x9F\x98\x80.tlp",
+                 QString::fromUtf8("Müller \xF0\x9F\x98\x80.tlp"), false},
+        NameCase{"Latin-1 umlaut", "M\xFCller.tlp", QString::fromUtf8("M\uFFFDller.tlp"), true},
+        NameCase{"cut sequence at the end", "a\xC3", QString::fromUtf8("a\uFFFD"), true},
+        NameCase{"overlong slash", "a\xC0\xAF.tlp", QString::fromUtf8("a\uFFFD\uFFFD.tlp"), true},
+        NameCase{"encoded surrogate", "\xED\xA0\x80x", QString::fromUtf8("\uFFFD\uFFFD\uFFFDx"),
+                 true}),
+    CaseName());
+
+TEST_F(TempDirTest, ReadsAFileNamedByBytesThatAreNotUtf8) {
+    const QByteArray folder = QFile::encodeName(fDir.path());
+    const QByteArray bytes = folder + "/M\xFCller.tlp";
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "inc | 1\r\n", 9), 9);
+    ::close(fd);
+    const QString name = FileNameFromBytes(bytes);
+    EXPECT_EQ(ReadTextFile(name), "inc | 1\r\n");
+
+    // A missing one is named with U+FFFD in the message.
+    try {
+        ReadTextFile(FileNameFromBytes(folder + "/Gr\xF6\xDF"
+                                                "e.tlp"));
+        FAIL() << "no error";
+    } catch (const TFileError& e) {
+        EXPECT_EQ(e.Message(),
+                  QString::fromUtf8("Datei %1/Gr\uFFFD\uFFFDe.tlp kann nicht geöffnet werden. Die "
+                                    "Datei gibt es nicht.")
+                      .arg(fDir.path()));
+    }
 }
 
 } // namespace

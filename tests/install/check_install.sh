@@ -29,6 +29,14 @@ if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
   exit 1
 fi
 share=$prefix/share
+# The install itself refreshed the desktop's databases in the prefix.
+if have update-mime-database; then
+  [ -f "$share/mime/mime.cache" ] || fail "cmake --install did not refresh the MIME database"
+fi
+if have update-desktop-database; then
+  [ -f "$share/applications/mimeinfo.cache" ] ||
+    fail "cmake --install did not refresh the desktop database"
+fi
 
 expected=(
   bin/tolvar
@@ -40,6 +48,11 @@ expected=(
   share/icons/hicolor/scalable/apps/$app_id.svg
   share/icons/hicolor/scalable/mimetypes/application-x-tolvar-program.svg
   share/icons/hicolor/scalable/mimetypes/application-x-tolvar-tlc.svg
+  share/man/man1/tolvar.1.gz
+  share/man/man1/tolvar-cli.1.gz
+  share/doc/tolvar/copyright
+  share/doc/tolvar/changelog.Debian.gz
+  share/lintian/overrides/tolvar
 )
 for s in $sizes; do
   expected+=(share/icons/hicolor/${s}x${s}/apps/$app_id.png)
@@ -52,6 +65,11 @@ done
 for f in bin/tolvar bin/tolvar-cli; do
   [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
+
+# Each file type has a document icon of its own.
+mimeicons=$share/icons/hicolor/scalable/mimetypes
+cmp -s "$mimeicons/application-x-tolvar-program.svg" "$mimeicons/application-x-tolvar-tlc.svg" &&
+  fail ".tlp and .tlc files share one document icon"
 
 # Every PNG is a PNG of its folder's size (width and height from its header).
 for s in $sizes; do
@@ -78,7 +96,8 @@ else
 fi
 grep -qx 'Exec=tolvar %f' "$desktop" || fail "desktop entry does not start tolvar with the file"
 grep -qx 'Icon=org.example.tolvar' "$desktop" || fail "desktop entry names another icon"
-grep -qx 'Categories=Education;Science;ComputerScience;' "$desktop" || fail "categories differ"
+# One main category, so that the entry stands in one menu ("Bildung").
+grep -qx 'Categories=Education;ComputerScience;' "$desktop" || fail "categories differ"
 grep -qx 'MimeType=application/x-tolvar-program;application/x-tolvar-tlc;' "$desktop" ||
   fail "desktop entry does not name both MIME types"
 if have update-desktop-database; then
@@ -96,9 +115,13 @@ if have xmllint; then
 fi
 if have update-mime-database; then
   update-mime-database "$share/mime" || fail "update-mime-database failed"
-  for t in application/x-tolvar-program application/x-tolvar-tlc; do
+  for t in application/x-tolvar-program application/x-tolvar-tlc application/x-tolvar-testcases; do
     [ -f "$share/mime/$t.xml" ] || fail "the MIME database does not know $t"
   done
+  grep -q 'Tolvar - Testfälle' "$share/mime/application/x-tolvar-testcases.xml" ||
+    fail "application/x-tolvar-testcases lacks its comment"
+  # Test cases are text for an editor: no double click starts the simulator.
+  grep -q 'x-tolvar-testcases' "$desktop" && fail "the desktop entry claims the test-case files"
   grep -q 'Tolvar - Program' "$share/mime/application/x-tolvar-program.xml" ||
     fail "application/x-tolvar-program lacks its comment"
   grep -q 'TLC-Datei' "$share/mime/application/x-tolvar-tlc.xml" ||
@@ -111,7 +134,9 @@ if have update-mime-database; then
     mkdir -p "$work/files" "$work/empty"
     cp "$example" "$work/files/Beispiel.tlp"
     printf 'inc*1#1\r\n' >"$work/files/Beispiel.tlc"
-    for pair in Beispiel.tlp=application/x-tolvar-program Beispiel.tlc=application/x-tolvar-tlc; do
+    printf 'R1=6 R2=7 => R3=42\n' >"$work/files/Beispiel.tlt"
+    for pair in Beispiel.tlp=application/x-tolvar-program Beispiel.tlc=application/x-tolvar-tlc \
+      Beispiel.tlt=application/x-tolvar-testcases; do
       name=${pair%%=*}
       type=${pair#*=}
       got=$(XDG_DATA_HOME=$work/empty XDG_DATA_DIRS=$share mimetype -b "$work/files/$name")
@@ -147,14 +172,16 @@ if ! (cd "$build" && cpack -G DEB -B "$work/pkg") >"$work/cpack.log" 2>&1; then
   echo "FAIL: cpack -G DEB"
   exit 1
 fi
-deb=$(ls "$work"/pkg/tolvar_"$version"_*.deb 2>/dev/null | head -n1)
+# The package's version is the program's with the package revision.
+deb=$(ls "$work"/pkg/tolvar_"$version"-[0-9]*_*.deb 2>/dev/null | head -n1)
 if [ -z "$deb" ]; then
   ls -l "$work/pkg"
-  echo "FAIL: no tolvar_${version}_*.deb was built"
+  echo "FAIL: no tolvar_${version}-REVISION_*.deb was built"
   exit 1
 fi
 [ "$(dpkg-deb -f "$deb" Package)" = tolvar ] || fail "package name is not tolvar"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+dpkg-deb -f "$deb" Version | grep -qxE "${version//./\\.}-[0-9]+" ||
+  fail "package version $(dpkg-deb -f "$deb" Version) is not $version-REVISION"
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6svg6 qt6-translations-l10n; do
   grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
@@ -164,9 +191,48 @@ dpkg-deb -c "$deb" | sed -E 's|^([^ ]+ +){5}||; s|^\./|/|' >"$work/contents"
 for f in "${expected[@]}"; do
   grep -qx "/usr/$f" "$work/contents" || fail "the package lacks /usr/$f"
 done
+# Database caches belong to the target system, never to the package.
+for f in /usr/share/mime/mime.cache /usr/share/applications/mimeinfo.cache; do
+  grep -qx "$f" "$work/contents" && fail "the package carries $f"
+done
 
 root=$work/root
 dpkg -x "$deb" "$root" || fail "dpkg -x failed"
+# The changelog names the package's own version at its top.
+debversion=$(dpkg-deb -f "$deb" Version)
+zcat "$root/usr/share/doc/tolvar/changelog.Debian.gz" | head -n1 | grep -qF "tolvar ($debversion)" ||
+  fail "changelog.Debian.gz does not start with version $debversion"
+# Both manual pages render, each with its name line.
+if have man; then
+  for page in tolvar tolvar-cli; do
+    text=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1.gz" 2>&1) ||
+      fail "man cannot show $page.1"
+    grep -qE "^ *$page +- " <<<"$text" || fail "$page.1 lacks its name line: $(head -n5 <<<"$text")"
+  done
+fi
+
+# tolvar-cli's page is written by hand: it names every command and option
+# that the program's own --help names.
+cli_page=$(zcat "$root/usr/share/man/man1/tolvar-cli.1.gz" | sed 's/\\-/-/g')
+cli_help=$("$root/usr/bin/tolvar-cli" --help)
+for word in $(grep -oE -- '--[a-z][a-z-]*' <<<"$cli_help" | sort -u); do
+  grep -qF -- "$word" <<<"$cli_page" || fail "tolvar-cli.1 does not describe $word"
+done
+for command in $(grep -oE '^  tolvar-cli [a-z]+' <<<"$cli_help" | awk '{print $2}' | sort -u); do
+  grep -qF "tolvar-cli $command" <<<"$cli_page" || fail "tolvar-cli.1 does not describe $command"
+done
+
+# lintian: any error or warning fails the test (information tags do not).
+# The package carries its overrides, each with its reason, in
+# /usr/share/lintian/overrides/tolvar; the test suppresses nothing.
+if have lintian; then
+  if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
+    cat "$work/lintian.log"
+    fail "lintian finds errors or warnings in the package"
+  fi
+else
+  fail "lintian not found (scripts/deps.sh installs it)"
+fi
 out=$("$root/usr/bin/tolvar-cli" --version) || fail "tolvar-cli from the package failed"
 [ "$out" = "tolvar-cli $version" ] || fail "tolvar-cli from the package says '$out'"
 

@@ -552,11 +552,20 @@ TEST_F(MainWindowTest, ScreenReadersHearStatusPanelsAndRegisters) {
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->text(QAccessible::Name), "Register 3: 44");
 
-    // Every named control carries a German accessible name.
+    // Every named control carries a German accessible name; a label whose
+    // text changes at run time is read by that text instead.
     int named = 0;
     for (QWidget* w : frm->findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
         ++named;
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && label->accessibleName().isEmpty()) {
+            EXPECT_FALSE(label->text().isEmpty()) << w->objectName().toStdString();
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                      label->text())
+                << w->objectName().toStdString();
+            continue;
+        }
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     }
     EXPECT_GT(named, 30);

@@ -1,11 +1,14 @@
 #include "WindowFixture.h"
 #include "uFrameRegister.h"
 #include "uStatusBar.h"
+#include "uZoom.h"
 #include "udlgTestCases.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -29,6 +32,10 @@ protected:
     void SetUp() override {
         TWindowTest::SetUp();
         ASSERT_TRUE(fDir.isValid());
+    }
+    void TearDown() override {
+        TWindowTest::TearDown();
+        Zoom().Reset();
     }
 
     void SetMultiply() {
@@ -150,6 +157,56 @@ TEST_F(TestCasesWindowTest, ChecksTwoCasesAndTakesOverTheFailedOne) {
     EXPECT_EQ(RegisterPanel(2)->Value(), 0);
 }
 
+// After a case is taken over the main window is the active one, so the
+// registers that now hold the case are in view and take the keys.
+TEST_F(TestCasesWindowTest, TakingACaseOverBringsTheMainWindowBack) {
+    SetMultiply();
+    prompts.testCaseChoice = WriteCases("R1=2 R2=3 => R3=6\n");
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    dlg->sgCases->selectRow(0);
+    QTest::mouseClick(dlg->btnTakeOver, Qt::LeftButton);
+    EXPECT_EQ(RegisterPanel(1)->Value(), 3);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    EXPECT_EQ(QApplication::activeWindow(), frm.get());
+    EXPECT_TRUE(dlg->isVisible()) << "the results stay open";
+}
+
+// At 300 % the results show their text three times as large, rows and
+// columns grown with it.
+TEST_F(TestCasesWindowTest, TheWindowFollowsTheZoom) {
+    SetMultiply();
+    prompts.testCaseChoice = WriteCases("R1=2 R2=3 => R3=6\n");
+    Zoom().SetPercent(300);
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    EXPECT_DOUBLE_EQ(dlg->font().pointSizeF(), 24.0);
+    EXPECT_DOUBLE_EQ(dlg->sgCases->font().pointSizeF(), 24.0);
+    EXPECT_EQ(dlg->sgCases->verticalHeader()->defaultSectionSize(), 60);
+    EXPECT_EQ(dlg->sgCases->columnWidth(0), 270);
+    Zoom().Reset();
+    EXPECT_DOUBLE_EQ(dlg->font().pointSizeF(), 8.0);
+    EXPECT_EQ(dlg->sgCases->columnWidth(0), 90);
+}
+
+// The file and summary labels are read by their texts, which change with
+// every check; no fixed name hides them.
+TEST_F(TestCasesWindowTest, ResultLabelsAreReadByTheirTexts) {
+    SetMultiply();
+    prompts.testCaseChoice = WriteCases("R1=2 R2=3 => R3=6\n");
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    for (QLabel* label : {dlg->lblFile, dlg->lblSummary}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_EQ(iface->text(QAccessible::Name), label->text());
+    }
+}
+
 TEST_F(TestCasesWindowTest, CheckUsesTheProgramAsItWasWhenItBegan) {
     SetMultiply();
     prompts.testCaseChoice = WriteCases("R1=2 R2=3 => R3=6\n");
@@ -178,6 +235,45 @@ TEST_F(TestCasesWindowTest, BadFileShowsEveryErrorAndRunsNothing) {
     EXPECT_EQ(dlg->mmErrors->toPlainText(),
               "Zeile 2: \"zwei\" ist keine ganze Zahl (erwartet z. B. R1=6).");
     EXPECT_FALSE(dlg->btnTakeOver->isEnabled());
+}
+
+TEST_F(TestCasesWindowTest, ManyBadLinesShowFiftyMessagesAndTheCountOfTheRest) {
+    SetMultiply();
+    QByteArray text;
+    for (int i = 0; i < 200; ++i)
+        text += "R1=2 R2 => R3=6\n";
+    prompts.testCaseChoice = WriteCases(text);
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    const QStringList lines = dlg->mmErrors->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 51);
+    EXPECT_EQ(lines.first(), "Zeile 1: erwartet wird Register=Wert wie R1=6, gefunden \"R2\".");
+    EXPECT_EQ(lines.last(), "... und 150 weitere fehlerhafte Zeilen");
+}
+
+TEST_F(TestCasesWindowTest, ValueBeyondTheTypeIsCheckedReducedAndWarnedAbout) {
+    SetMultiply();
+    prompts.testCaseChoice = WriteCases("R1=300 R2=2 => R3=88\n");
+    TdlgTestCases* dlg = RunMenuCommand();
+    ASSERT_TRUE(dlg);
+    auto* warnings = dlg->findChild<QPlainTextEdit*>(QStringLiteral("mmWarnings"));
+    ASSERT_TRUE(warnings);
+    EXPECT_TRUE(warnings->isVisible());
+    EXPECT_FALSE(warnings->accessibleName().isEmpty());
+    EXPECT_EQ(warnings->toPlainText(),
+              "Warnung: Zeile 1: R1=300 liegt außerhalb des Registertyps byte (0 bis 255) und "
+              "wird als 44 gelesen.");
+    // The case is still checked, with the reduced value.
+    ASSERT_EQ(dlg->sgCases->model()->rowCount(), 1);
+    EXPECT_TRUE(dlg->sgCases->isVisible());
+    EXPECT_EQ(Cell(dlg, 0, 1), "R1=44 R2=2");
+    EXPECT_EQ(Cell(dlg, 0, 5), "✓");
+
+    // A file without such values shows no warning any more.
+    dlg->CheckFile(WriteCases("R1=3 R2=2 => R3=6\n"));
+    for (int i = 0; i < 500 && dlg->Checking(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(warnings->isVisible());
 }
 
 TEST_F(TestCasesWindowTest, CancelStopsAnEndlessCheckAtOnce) {

@@ -1,18 +1,25 @@
 #include "WindowFixture.h"
 #include "uClampSpinBox.h"
 #include "uCommentBox.h"
+#include "uFonts.h"
 #include "uFrameRegister.h"
 #include "uProgramGrid.h"
 #include "uRegisterScrollBox.h"
 #include "uStatusBar.h"
+#include "uWindowZoom.h"
 #include "uZoom.h"
+#include "udlgAbout.h"
 #include "udlgAddRow.h"
+#include "udlgDelRow.h"
+#include "udlgSettings.h"
+#include "udlgUpdate.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -30,6 +37,8 @@ protected:
     void SetUp() override {
         Zoom().Reset();
         TWindowTest::SetUp();
+        // A desktop monitor, on which every zoom level fits.
+        frm->WindowZoom().SetScreenArea(QRect(0, 0, 2560, 1600));
     }
     void TearDown() override {
         Zoom().Reset();
@@ -219,9 +228,9 @@ TEST_F(ZoomWindowTest, ZoomMenuSitsInTheSettingsMenu) {
     EXPECT_EQ(Zoom().Percent(), 125);
     EXPECT_TRUE(Action("mnuBtnZoomOut")->isEnabled());
     EXPECT_TRUE(Action("mnuBtnZoomReset")->isEnabled());
-    // Dialogs keep their size and font.
-    EXPECT_EQ(dlgAddRow()->font(), dialogFont);
-    EXPECT_EQ(dlgAddRow()->size(), dialogSize);
+    // Dialogs follow the zoom.
+    EXPECT_DOUBLE_EQ(dlgAddRow()->font().pointSizeF(), dialogFont.pointSizeF() * 1.25);
+    EXPECT_EQ(dlgAddRow()->size(), Zoomed(dialogSize));
 }
 
 TEST_F(ZoomWindowTest, ARunningProgramKeepsRunningWhileTheZoomChanges) {
@@ -291,8 +300,15 @@ TEST(ZoomOption, AnUnusableValueLeavesTheWindowAtHundredPercent) {
     Zoom().SetPercent(200);
     ApplyZoomOption({"--zoom", "130"});
     EXPECT_EQ(Zoom().Percent(), 100);
+    ApplyZoomOption({"--zoom=150"});
+    EXPECT_EQ(Zoom().Percent(), 150);
+    // 250 % fits a large screen; the offscreen test screen (800 x 600) is
+    // too small for it, and the option is refused there.
+    const TZoomOption option = ZoomOptionFor({"--zoom=250"}, QRect(0, 0, 1920, 1080), QMargins());
+    EXPECT_TRUE(option.error.isEmpty());
+    EXPECT_EQ(option.percent, 250);
     ApplyZoomOption({"--zoom=250"});
-    EXPECT_EQ(Zoom().Percent(), 250);
+    EXPECT_EQ(Zoom().Percent(), 100);
     Zoom().Reset();
 }
 
@@ -306,5 +322,54 @@ TEST(ZoomFactor, ScalesEdgesSoNeighboursStayNeighbours) {
     EXPECT_EQ(Zoom().Percent(), 125);
     Zoom().Reset();
     EXPECT_EQ(Zoomed(QRect(8, 24, 29, 25)), QRect(8, 24, 29, 25));
+}
+// The window's dialogs and every message box show their text at the zoom,
+// whether they are first shown before or after it changes, and are their
+// design again at 100 %.
+TEST_F(ZoomWindowTest, DialogsAndMessageBoxesFollowTheZoom) {
+    struct TDialogCase {
+        QDialog* dialog;
+        QSize design;
+        QFont font; // the dialog's design font
+    };
+    const TDialogCase cases[] = {
+        {dlgAddRow(), {254, 121}, TahomaPointFont(8)},
+        {dlgDelRow(), {239, 113}, TahomaPointFont(8)},
+        {frm->findChild<TdlgSettings*>(), {193, 112}, TahomaPointFont(8)},
+        {frm->findChild<TdlgUpdate*>(), {196, 150}, TahomaPixelFont(11)},
+        {frm->findChild<TdlgAbout*>(),
+         {480, 360},
+         QApplication::font(frm->findChild<TdlgAbout*>())},
+    };
+    // One shown before the zoom changes, the others first after it.
+    dlgAddRow()->show();
+    dlgAddRow()->hide();
+    Zoom().SetPercent(300);
+    for (const TDialogCase& c : cases) {
+        SCOPED_TRACE(c.dialog->objectName().toStdString());
+        c.dialog->show();
+        EXPECT_EQ(c.dialog->size(), c.design * 3);
+        if (c.font.pixelSize() > 0)
+            EXPECT_EQ(c.dialog->font().pixelSize(), c.font.pixelSize() * 3);
+        else
+            EXPECT_DOUBLE_EQ(c.dialog->font().pointSizeF(), c.font.pointSizeF() * 3);
+        c.dialog->hide();
+    }
+    {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tolvar Computer XP"),
+                        QStringLiteral("Ungültige Sprungadresse"), QMessageBox::Ok, frm.get());
+        box.show();
+        const QFont normal = QApplication::font(&box);
+        if (normal.pixelSize() > 0)
+            EXPECT_EQ(box.font().pixelSize(), normal.pixelSize() * 3);
+        else
+            EXPECT_DOUBLE_EQ(box.font().pointSizeF(), normal.pointSizeF() * 3);
+    }
+    Zoom().Reset();
+    for (const TDialogCase& c : cases) {
+        SCOPED_TRACE(c.dialog->objectName().toStdString());
+        EXPECT_EQ(c.dialog->size(), c.design);
+        EXPECT_EQ(c.dialog->font(), c.font);
+    }
 }
 } // namespace

@@ -75,6 +75,26 @@ TEST(PageGeometry, WholeMillimetresTruncatedFromThePhysicalSize) {
     EXPECT_EQ(RowsPerPage(2955), 69);
 }
 
+TEST(PageGeometry, ThePaperIsCutBackOnlyWhereThePrintableAreaEndsBeforeTheListing) {
+    struct TCase {
+        QSize paper, printable, page;
+    };
+    const TCase cases[] = {
+        // A printer's own few millimetres fall within the layout's margins.
+        {{2100, 2970}, {2030, 2900}, {2100, 2970}},
+        {{2100, 2970}, {2100, 2970}, {2100, 2970}},
+        // Wider margins: the rules end and the page number stands on the
+        // printable area (W - 150 and H - 159 at its right and lower edge).
+        {{2100, 2970}, {1300, 2170}, {1450, 2329}},
+        {{2100, 2970}, {1951, 2811}, {2100, 2970}},
+        {{2100, 2970}, {1949, 2810}, {2099, 2969}},
+        {{2970, 2100}, {2370, 1500}, {2520, 1659}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ListingPageSize(c.paper, c.printable), c.page)
+            << c.printable.width() << " x " << c.printable.height();
+}
+
 TEST(PageGeometry, PagesAreTheLargerOfTableAndCommentRoundedUp) {
     EXPECT_EQ(PageCount(70, 0, 70), 1);
     EXPECT_EQ(PageCount(71, 0, 70), 2);

@@ -4,7 +4,9 @@
 #include "PdfTestUtil.h"
 #include "ProgramTable.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintEngine>
@@ -12,9 +14,18 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
+// The system's text for an error number, as file errors report it.
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 class PdfPrintTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -155,14 +166,112 @@ TEST_F(PdfPrintTest, APageRangeChosenAtThePrinterPrintsOnlyThosePages) {
     EXPECT_EQ(Simplified(pages[1]).last(), "Seite 3 von 3");
 }
 
-TEST_F(PdfPrintTest, AJobThatCannotStartThrowsWithTheOutputName) {
+TEST_F(PdfPrintTest, AJobThatCannotStartThrowsWithTheOutputNameAndTheCause) {
     auto printer = PdfPrinter("kein/ordner/out.pdf");
     try {
         PrintProgramListing(*printer, Program(3), QPageLayout::Portrait);
         FAIL() << "no error";
     } catch (const TPrintError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Die Druckausgabe \"%1\" kann nicht erstellt werden")
-                                   .arg(Path("kein/ordner/out.pdf")));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Die Druckausgabe \"%1\" kann nicht erstellt werden. %2")
+                      .arg(Path("kein/ordner/out.pdf"), SystemReason(ENOENT)));
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// File size limit of the process while it lives; writing past it fails
+// with EFBIG instead of ending the process.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        fSignal = ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &fSaved);
+        rlimit limit = fSaved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &fSaved);
+        ::signal(SIGXFSZ, fSignal);
+    }
+
+private:
+    rlimit fSaved{};
+    sighandler_t fSignal;
+};
+
+TEST_F(PdfPrintTest, AJobCutShortIsReportedWithItsCauseAndLeavesTheEarlierFile) {
+    const QByteArray earlier = "%PDF-1.4 das Listing vom letzten Mal";
+    {
+        QFile old(Path("liste.pdf"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+    }
+    auto printer = PdfPrinter("liste.pdf");
+    QString message;
+    try {
+        const TFileSizeLimit limit(20000); // the listing is larger
+        PrintProgramListing(*printer, Program(500, CommentLines(500)), QPageLayout::Portrait);
+    } catch (const TPrintError& e) {
+        message = e.Message();
+    }
+    EXPECT_EQ(message, QStringLiteral(
+                           "Die Druckausgabe \"%1\" kann nicht vollständig geschrieben werden. %2")
+                           .arg(Path("liste.pdf"), SystemReason(EFBIG)));
+    QFile old(Path("liste.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"liste.pdf"})
+        << "nothing half-written stays behind";
+}
+
+TEST_F(PdfPrintTest, AFullDeviceIsReportedWithItsCause) {
+    auto printer = PdfPrinter("unused.pdf");
+    printer->setOutputFileName("/dev/full");
+    try {
+        PrintProgramListing(*printer, Program(3), QPageLayout::Portrait);
+        FAIL() << "reported as printed";
+    } catch (const TPrintError& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Die Druckausgabe \"/dev/full\" kann nicht vollständig "
+                                 "geschrieben werden. %1")
+                      .arg(SystemReason(ENOSPC)));
+    }
+    EXPECT_TRUE(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile())
+        << "the device is written in place, never replaced";
+}
+
+TEST_F(PdfPrintTest, ASecondJobReplacesTheFirstPrintoutWhole) {
+    auto printer = PdfPrinter("liste.pdf");
+    PrintProgramListing(*printer, Program(200), QPageLayout::Portrait);
+    ASSERT_EQ(PdfPages(Path("liste.pdf")).size(), 3);
+    PrintProgramListing(*printer, Program(3), QPageLayout::Portrait);
+    EXPECT_EQ(PdfPages(Path("liste.pdf")).size(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"liste.pdf"});
+}
+
+TEST_F(PdfPrintTest, MarginsChosenForThePrinterKeepTheListingOnThePrintableArea) {
+    // 40 mm on every side: the paper is 210 x 297 mm, so the printable area
+    // ends 170 mm from the left and 257 mm from the top.
+    auto printer = PdfPrinter("rand.pdf");
+    ASSERT_TRUE(printer->setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Millimeter));
+    const QString wide = QStringLiteral("Kommentar");
+    PrintProgramListing(*printer, Program(100, {wide}), QPageLayout::Portrait);
+    const double mm = 72.0 / 25.4; // points per millimetre
+    const QRectF printable(40 * mm, 40 * mm, 130 * mm, 217 * mm);
+    const int pages = PdfPages(Path("rand.pdf")).size();
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        const QList<TWord> words = PdfWords(Path("rand.pdf"), page);
+        bool pageNumber = false;
+        for (const TWord& w : words) {
+            EXPECT_TRUE(printable.contains(
+                QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax)).adjusted(1, 1, -1, -1)))
+                << "page " << page << ": \"" << w.text.toStdString() << "\" at " << w.xMin << ","
+                << w.yMin << "-" << w.xMax << "," << w.yMax;
+            if (w.text == "Seite") pageNumber = true;
+        }
+        EXPECT_TRUE(pageNumber) << "page " << page << " has its number";
     }
 }
 

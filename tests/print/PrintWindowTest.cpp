@@ -13,10 +13,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -129,8 +132,8 @@ TEST_F(PrintWindowTest, AFailedJobReachesTheGeneralErrorReportAndTheNextOneWorks
     EXPECT_EQ(messages[0].kind, TMessageKind::Error);
     EXPECT_EQ(messages[0].caption, "Tolvar Computer XP");
     EXPECT_EQ(messages[0].text,
-              QStringLiteral("Die Druckausgabe \"%1\" kann nicht erstellt werden.")
-                  .arg(Path("fehlt/out.pdf")));
+              QStringLiteral("Die Druckausgabe \"%1\" kann nicht erstellt werden. %2.")
+                  .arg(Path("fehlt/out.pdf"), QString::fromLocal8Bit(std::strerror(ENOENT))));
 
     dialogs.printTo = Path("out.pdf");
     Action("mnuBtnPrint")->trigger();
@@ -212,6 +215,59 @@ TEST_F(PrintWindowTest, TheRealPrintDialogOffersPrinterChoiceOnlyInGerman) {
     EXPECT_FALSE(QFile::exists(Path("abgebrochen.pdf")));
 }
 
+// Those of the controls `names` that the dialog offers with its options
+// opened (the "Optionen >>" button), as a user would see them.
+QStringList Offered(QWidget* dialog, const QStringList& names) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text().contains(">>")) button->click();
+    QStringList offered;
+    for (const QString& name : names) {
+        QWidget* control = dialog->findChild<QWidget*>(name);
+        if (!control) ADD_FAILURE() << "no control " << name.toStdString();
+        if (control && control->isVisibleTo(dialog)) offered << name;
+    }
+    return offered;
+}
+
+const QStringList kNotFollowed = {"printAll", "printRange", "pagesRadioButton", "pageSetCombo",
+                                  "copies",   "collate",    "reverse"};
+const QStringList kFollowed = {"printers", "properties", "color", "grayscale"};
+
+TEST_F(PrintWindowTest, TheRealPrintDialogOffersOnlyWhatThePrintoutFollows) {
+    ASSERT_TRUE(InstallGermanTranslation());
+    frm->SetPrintDialogs(nullptr);
+    QPrinter& printer = frm->PrintCommands().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("optionen.pdf"));
+    // Choices made before (the preview's print dialog offers them) do not
+    // hold unseen.
+    printer.setCopyCount(3);
+    printer.setPageOrder(QPrinter::LastPageFirst);
+    printer.setPageOrientation(QPageLayout::Landscape);
+
+    QStringList offered, offeredInProperties;
+    OnDialog<QPrintDialog>([&](QPrintDialog* dialog) {
+        offered = Offered(dialog, kNotFollowed + kFollowed);
+        OnDialog<QDialog>([&](QDialog* properties) {
+            offeredInProperties =
+                Offered(properties, {"portrait", "landscape", "pageSizeCombo", "topMargin"});
+            properties->reject();
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+        });
+        dialog->findChild<QPushButton*>("properties")->click();
+    });
+    Action("mnuBtnPrint")->trigger();
+
+    EXPECT_EQ(offered, kFollowed);
+    // The Print command prints portrait: no orientation to choose.
+    EXPECT_EQ(offeredInProperties, QStringList({"pageSizeCombo", "topMargin"}));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(printer.copyCount(), 1);
+    EXPECT_EQ(printer.pageOrder(), QPrinter::FirstPageFirst);
+    EXPECT_EQ(PdfPages(Path("optionen.pdf")).size(), 1);
+    EXPECT_TRUE(PdfInfo(Path("optionen.pdf"), "Page size").startsWith("595 x 842"));
+}
+
 TEST_F(PrintWindowTest, TheRealPreviewShowsThePagesAndPrintsThemFromItsToolbar) {
     ASSERT_TRUE(InstallGermanTranslation());
     frm->SetPrintDialogs(nullptr);
@@ -222,6 +278,7 @@ TEST_F(PrintWindowTest, TheRealPreviewShowsThePagesAndPrintsThemFromItsToolbar) 
 
     int previewPages = 0;
     QString title;
+    QStringList offered;
     bool printDialogShown = false;
     OnDialog<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
         title = preview->windowTitle();
@@ -240,6 +297,7 @@ TEST_F(PrintWindowTest, TheRealPreviewShowsThePagesAndPrintsThemFromItsToolbar) 
         }
         OnDialog<QPrintDialog>([&](QPrintDialog* dialog) {
             printDialogShown = true;
+            offered = Offered(dialog, kNotFollowed + kFollowed);
             dialog->accept();
         });
         print->trigger();
@@ -249,6 +307,7 @@ TEST_F(PrintWindowTest, TheRealPreviewShowsThePagesAndPrintsThemFromItsToolbar) 
     EXPECT_TRUE(title.startsWith("Druckvorschau")) << title.toStdString();
     EXPECT_EQ(previewPages, 2);
     EXPECT_TRUE(printDialogShown);
+    EXPECT_EQ(offered, kFollowed) << "the preview's print dialog offers no more";
     EXPECT_TRUE(messages.empty());
     const QStringList pages = PdfPages(Path("aus-vorschau.pdf"));
     ASSERT_EQ(pages.size(), 2);

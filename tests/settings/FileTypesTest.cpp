@@ -1,5 +1,5 @@
 #include "MemoryStore.h"
-#include "uFileTypes.h"
+#include "uRegistryFileTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,20 +38,21 @@ TEST(FileTypeLinkedTest, ExtensionKeyDecidesWhateverItHolds) {
     EXPECT_EQ(store.announcements, 0);
 }
 
-TEST(LinkFileTypeTest, WritesTheFourValuesWithADotAddedAndAnnounces) {
+// The routines write and delete keys only; the caller announces the change.
+TEST(LinkFileTypeTest, WritesTheFourValuesWithADotAdded) {
     for (const char* ext : {".tlc", "tlc"}) {
         TMemoryStore store;
         EXPECT_TRUE(LinkTlc(store, QLatin1String(ext))) << ext;
         EXPECT_EQ(ValuesOf(store), kTlcValues) << ext;
-        EXPECT_EQ(store.announcements, 1) << ext;
+        EXPECT_EQ(store.announcements, 0) << ext;
     }
 }
 
-TEST(LinkFileTypeTest, EmptyExtensionWritesNothingButAnnounces) {
+TEST(LinkFileTypeTest, EmptyExtensionWritesNothing) {
     TMemoryStore store;
     EXPECT_FALSE(LinkTlc(store, QString()));
     EXPECT_TRUE(store.keys.isEmpty());
-    EXPECT_EQ(store.announcements, 1);
+    EXPECT_EQ(store.announcements, 0);
 }
 
 TEST(LinkFileTypeTest, AFailedKeyEndsTheRegistrationAndKeepsWhatWasWritten) {
@@ -69,7 +70,7 @@ TEST(LinkFileTypeTest, AFailedKeyEndsTheRegistrationAndKeepsWhatWasWritten) {
             else
                 EXPECT_FALSE(store.ValueOf(key).has_value()) << failing << " " << i;
         }
-        EXPECT_EQ(store.announcements, 1) << failing;
+        EXPECT_EQ(store.announcements, 0) << failing;
     }
 }
 
@@ -115,16 +116,16 @@ TEST(UnlinkFileTypeTest, DeletesTheExtensionAndTheTypeItNames) {
             << c.what;
         EXPECT_EQ(store.ValueOf(QStringLiteral(".tlp")), QStringLiteral("Tolvar - Program"))
             << c.what;
-        EXPECT_EQ(store.announcements, 1) << c.what;
+        EXPECT_EQ(store.announcements, 0) << c.what;
     }
 }
 
-TEST(UnlinkFileTypeTest, EmptyExtensionDeletesNothingButAnnounces) {
+TEST(UnlinkFileTypeTest, EmptyExtensionDeletesNothing) {
     TMemoryStore store;
     store.Put(QStringLiteral(".tlc"), QStringLiteral("TLC-Datei"));
     store.Put(QStringLiteral("TLC-Datei"), QStringLiteral("TLC-Datei"));
     const auto before = store.keys;
     EXPECT_FALSE(UnlinkFileType(store, QString()));
     EXPECT_EQ(store.keys, before);
-    EXPECT_EQ(store.announcements, 1);
+    EXPECT_EQ(store.announcements, 0);
 }

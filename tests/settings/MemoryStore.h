@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uFileTypeStore.h"
+#include "uRegistryTree.h"
 
 #include <QMap>
 #include <QStringList>
@@ -8,7 +8,7 @@
 
 // A registry tree in memory: key names ignore case, each key may hold an
 // unnamed value. Creating or deleting a chosen key can be made to fail.
-class TMemoryStore : public IFileTypeStore {
+class TMemoryStore : public IRegistryTree {
 public:
     struct TKey {
         QString name;

@@ -1,16 +1,16 @@
-#include "uFileTypes.h"
-#include "uRegistryFileTypeStore.h"
+#include "uRegistryFileTypes.h"
+#include "uSettingsRegistryTree.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The registry backend over an INI file that stands in for HKEY_CLASSES_ROOT.
+// The registry registration over an INI file that stands in for HKEY_CLASSES_ROOT.
 class RegistryStoreTest : public ::testing::Test {
 protected:
     QString IniPath() const { return dir.filePath(QStringLiteral("hkcr.ini")); }
-    std::unique_ptr<TRegistryFileTypeStore> MakeStore() const {
-        return std::make_unique<TRegistryFileTypeStore>(
+    std::unique_ptr<TSettingsRegistryTree> MakeStore() const {
+        return std::make_unique<TSettingsRegistryTree>(
             std::make_unique<QSettings>(IniPath(), QSettings::IniFormat));
     }
     // Every value in the file, read by a fresh reader.
@@ -21,9 +21,10 @@ protected:
             values.insert(key, ini.value(key).toString());
         return values;
     }
-    bool Link(IFileTypeStore& store, const char* ext, const char* typeName) {
-        return LinkFileType(store, QLatin1String(ext), QLatin1String(typeName),
-                            QLatin1String(typeName), kExe, QStringLiteral("%1"), 1);
+    // Through the registrar that the options dialog uses.
+    bool Link(IRegistryTree& store, const char* ext, const char* typeName) {
+        return TRegistryFileTypeRegistrar(store).Link(QLatin1String(ext),
+                                                      QLatin1String(typeName), kExe);
     }
 
     const QString kExe = QStringLiteral("C:\\Programme\\Rechner\\Rechner.exe");
@@ -93,7 +94,7 @@ TEST_F(RegistryStoreTest, AStoreThatCannotBeWrittenFailsWithoutAnEffect) {
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    TRegistryFileTypeStore store(std::make_unique<QSettings>(
+    TSettingsRegistryTree store(std::make_unique<QSettings>(
         dir.filePath(QStringLiteral("blocker/hkcr.ini")), QSettings::IniFormat));
     EXPECT_FALSE(Link(store, ".tlp", "Tolvar - Program"));
     EXPECT_FALSE(FileTypeLinked(store, QStringLiteral(".tlp")));

@@ -1,4 +1,5 @@
 #include "MemoryStore.h"
+#include "uRegistryFileTypes.h"
 #include "udlgSettings.h"
 
 #include <QCheckBox>
@@ -7,7 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// The options dialog over a registry tree in memory, shown without blocking
+// The options dialog over the registry registration of a tree in memory, shown without blocking
 // (open() instead of exec()) and driven by clicks.
 class SettingsDialogTest : public ::testing::Test {
 protected:
@@ -15,7 +16,7 @@ protected:
         owner.setGeometry(100, 80, 700, 450);
         owner.show();
         dlg = new TdlgSettings(&owner);
-        dlg->SetStore(&store);
+        dlg->SetRegistrar(&registrar);
         dlg->SetExePath(kExe);
     }
 
@@ -39,6 +40,7 @@ protected:
     QWidget owner;
     TdlgSettings* dlg = nullptr;
     TMemoryStore store;
+    TRegistryFileTypeRegistrar registrar{store};
 };
 
 TEST_F(SettingsDialogTest, LayoutCaptionsAndPlainButtons) {

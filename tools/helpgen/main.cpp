@@ -3,15 +3,14 @@
 //   tolvar_helpgen OUTPUT.pdf SOURCE.md...
 // The sources are joined in the order given (the build passes them sorted
 // by file name). Needs a GUI application for fonts; run it offscreen.
+#include "uHelpLayout.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <cstdio>
 
 namespace {
@@ -28,30 +27,6 @@ bool ReadSource(const QString& path, QString& text) {
     if (!text.isEmpty()) text += QStringLiteral("\n\n");
     text += part.trimmed();
     return true;
-}
-// Tables as a reader expects them on paper: single thin rules, some room
-// in the cells, a shaded header row.
-void StyleTables(QTextFrame* frame) {
-    for (QTextFrame* child : frame->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child)) {
-            QTextTableFormat format = table->format();
-            format.setBorderCollapse(true);
-            format.setBorder(0.5);
-            format.setBorderBrush(QColor(0x80, 0x80, 0x80));
-            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            format.setCellSpacing(0);
-            format.setCellPadding(3);
-            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-            table->setFormat(format);
-            for (int column = 0; column < table->columns(); ++column) {
-                QTextTableCell cell = table->cellAt(0, column);
-                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-                cellFormat.setBackground(QColor(0xe8, 0xee, 0xf8));
-                cell.setFormat(cellFormat);
-            }
-        }
-        StyleTables(child);
-    }
 }
 } // namespace
 
@@ -84,9 +59,13 @@ int main(int argc, char** argv) {
         writer.setTitle(QString::fromLatin1(kTitle));
         writer.setCreator(QStringLiteral("Tolvar Computer XP"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
+                                         QMarginsF(22, 18, 22, 14), QPageLayout::Millimeter));
         writer.setResolution(300);
-        document.print(&writer);
+        // The page number sits in a strip of 10 mm at the foot of each page.
+        const qreal footer = 10 / 25.4 * writer.resolution();
+        LayOutPages(document, &writer, QSizeF(writer.width(), writer.height()), footer);
+        KeepTogether(document);
+        PrintPages(document, writer, footer);
     }
     QFile::remove(output);
     if (!QFile::exists(partial) || !QFile::rename(partial, output)) {
