@@ -4,8 +4,10 @@
 #include "BenchPrograms.h"
 #include "RatioReporter.h"
 #include "uApplication.h"
+#include "uEngine.h"
 #include "uFrameRegister.h"
 #include "uHeadlessRun.h"
+#include "uProgramArea.h"
 #include "uStatusBar.h"
 #include "ufrmMain.h"
 
@@ -28,36 +30,38 @@ void BM_WindowRunFullSpeed(benchmark::State& state) {
     }
     ProgramTable& table = frm->Table();
     WriteRows(table, kIncJmpLoop);
-    frm->tbSpeed->setValue(0);
+    frm->findChild<QSlider*>(QStringLiteral("tbSpeed"))->setValue(0);
+    auto* btnStart = frm->findChild<QPushButton*>(QStringLiteral("btnStart"));
+    auto* btnStop = frm->findChild<QPushButton*>(QStringLiteral("btnStop"));
 
     qint64 totalSteps = 0;
     double totalSeconds = 0, statusPaints = 0, registerPaints = 0, arrowUpdates = 0, arrowMoves = 0;
     double stopMs = 0;
     double worstStopMs = 0;
     for (auto _ : state) {
-        const qint64 statusBefore = frm->statusBar->PaintCount();
+        const qint64 statusBefore = frm->StatusBar().PaintCount();
         const qint64 registerBefore = TframeRegister::PaintCount();
-        const qint64 arrowBefore = frm->ArrowUpdateCount();
-        const qint64 arrowMovesBefore = frm->ArrowMoveCount();
+        const qint64 arrowBefore = frm->ProgramArea().ArrowUpdateCount();
+        const qint64 arrowMovesBefore = frm->ProgramArea().ArrowMoveCount();
         QElapsedTimer clock;
         qint64 stopPressedNs = -1;
         QTimer::singleShot(runMs, Qt::PreciseTimer, frm.get(), [&] {
             // The user's click reaches the button through the event queue.
             stopPressedNs = clock.nsecsElapsed();
-            QMetaObject::invokeMethod(frm->btnStop, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(btnStop, "click", Qt::QueuedConnection);
         });
         clock.start();
-        frm->btnStart->click();
+        btnStart->click();
         const qint64 endNs = clock.nsecsElapsed();
 
         const double seconds = double(endNs) / 1e9;
         state.SetIterationTime(seconds);
         totalSeconds += seconds;
         totalSteps += frm->Engine().Steps();
-        statusPaints += double(frm->statusBar->PaintCount() - statusBefore);
+        statusPaints += double(frm->StatusBar().PaintCount() - statusBefore);
         registerPaints += double(TframeRegister::PaintCount() - registerBefore);
-        arrowUpdates += double(frm->ArrowUpdateCount() - arrowBefore);
-        arrowMoves += double(frm->ArrowMoveCount() - arrowMovesBefore);
+        arrowUpdates += double(frm->ProgramArea().ArrowUpdateCount() - arrowBefore);
+        arrowMoves += double(frm->ProgramArea().ArrowMoveCount() - arrowMovesBefore);
         const double stop = stopPressedNs < 0 ? -1 : double(endNs - stopPressedNs) / 1e6;
         stopMs += stop;
         worstStopMs = std::max(worstStopMs, stop);

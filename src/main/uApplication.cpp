@@ -4,6 +4,7 @@
 #include "uMessageBox.h"
 #include "uUserError.h"
 #include "uVersion.h"
+#include "uWindowFit.h"
 #include "uZoom.h"
 #include "udlgAbout.h"
 #include "udlgAddRow.h"
@@ -14,6 +15,7 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
@@ -62,8 +64,21 @@ std::unique_ptr<TfrmMain> CreateApplicationWindows() {
     return frmMain;
 }
 
+TZoomOption ZoomOptionFor(const QStringList& arguments, const QRect& available,
+                          const QMargins& frame) {
+    TZoomOption option = ParseZoomOption(arguments);
+    if (option.given && option.error.isEmpty() && available.isValid()) {
+        option.error = ZoomRefusal(option.percent, available, frame);
+        if (!option.error.isEmpty()) option.percent = TZoom::MinPercent;
+    }
+    return option;
+}
+
 void ApplyZoomOption(const QStringList& arguments) {
-    const TZoomOption option = ParseZoomOption(arguments);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // The window has no frame yet; a typical one stands in for it.
+    const TZoomOption option =
+        ZoomOptionFor(arguments, screen ? screen->availableGeometry() : QRect(), kTypicalFrame);
     if (!option.error.isEmpty()) {
         std::fputs(option.error.toLocal8Bit().constData(), stderr);
         std::fputc('\n', stderr);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "uZoom.h"
+
 #include <QApplication>
+#include <QMargins>
+#include <QRect>
 #include <memory>
 
 class TfrmMain;
@@ -24,7 +28,13 @@ bool InstallGermanTranslation();
 // the main window.
 std::unique_ptr<TfrmMain> CreateApplicationWindows();
 
-// Takes the zoom from the command line (--zoom PERCENT or --zoom=PERCENT,
-// `arguments` without the program name) and sets it. An unusable value is
-// reported on standard error, and the window shows at 100 %.
+// The zoom the command line asks for (--zoom PERCENT or --zoom=PERCENT,
+// `arguments` without the program name), refused with a German message
+// naming the largest level that fits when the window with `frame` around
+// it cannot fit into `available` at that zoom; then 100 %.
+TZoomOption ZoomOptionFor(const QStringList& arguments, const QRect& available,
+                          const QMargins& frame);
+// Takes the zoom from the command line and sets it, for the primary
+// screen. An unusable or refused value is reported on standard error, and
+// the window shows at 100 %.
 void ApplyZoomOption(const QStringList& arguments);

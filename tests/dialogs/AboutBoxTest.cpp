@@ -198,16 +198,16 @@ TEST(AboutBoxPlace, CentredOnTheMainWindowFromTheFirstShowing) {
 using AboutWindowTest = TWindowTest;
 
 TEST_F(AboutWindowTest, F12OpensTheAboutBoxModallyOverTheMainWindow) {
-    ASSERT_NE(frm->dlgAbout, nullptr);
+    ASSERT_NE(frm->findChild<TdlgAbout*>(), nullptr);
     bool wasModal = false;
     QTimer::singleShot(0, frm.get(), [&] {
         QWidget* box = QApplication::activeModalWidget();
-        wasModal = box == frm->dlgAbout;
+        wasModal = box == frm->findChild<TdlgAbout*>();
         if (box) QTest::keyClick(box, Qt::Key_Escape);
     });
     QTest::keyClick(frm.get(), Qt::Key_F12);
     EXPECT_TRUE(wasModal);
-    EXPECT_FALSE(frm->dlgAbout->isVisible());
+    EXPECT_FALSE(frm->findChild<TdlgAbout*>()->isVisible());
     EXPECT_TRUE(messages.empty());
 }
 } // namespace

@@ -61,7 +61,7 @@ TEST(PanelHitRule, EmptyAndZeroWidthPanels) {
 using HelpWindowTest = TWindowTest;
 
 TEST_F(HelpWindowTest, StatusBarHitsFollowTheLivePanelWidths) {
-    TStatusBar* bar = frm->statusBar;
+    TStatusBar* bar = &frm->StatusBar();
     // Widening the window widens the file-name panel, and the hits move along.
     frm->resize(frm->width() + 120, frm->height());
     QTRY_COMPARE(bar->width(), 820);
@@ -77,7 +77,7 @@ TEST_F(HelpWindowTest, StatusBarHitsFollowTheLivePanelWidths) {
 TEST_F(HelpWindowTest, OnlyAClickOnTheLastPanelOpensTheWebAddress) {
     DesktopRecorder desktop;
     desktop.answer = false; // a failure goes unreported
-    TStatusBar* bar = frm->statusBar;
+    TStatusBar* bar = &frm->StatusBar();
     const int y = bar->height() / 2;
     const int webLeft = bar->PanelRect(6).x();
 
@@ -96,7 +96,7 @@ TEST_F(HelpWindowTest, OnlyAClickOnTheLastPanelOpensTheWebAddress) {
 }
 
 TEST_F(HelpWindowTest, PointingHandOverTheWebLinkOnly) {
-    TStatusBar* bar = frm->statusBar;
+    TStatusBar* bar = &frm->StatusBar();
     const auto moveTo = [bar](int x) {
         QMouseEvent move(QEvent::MouseMove, QPointF(x, bar->height() / 2),
                          bar->mapToGlobal(QPointF(x, bar->height() / 2)), Qt::NoButton,

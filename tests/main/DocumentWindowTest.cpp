@@ -44,19 +44,19 @@ protected:
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }
-    QString FilePanel() const { return frm->statusBar->PanelText(5); }
+    QString FilePanel() const { return statusBar()->PanelText(5); }
     ProgramTable& Table() { return frm->Table(); }
 
     // Types digits into row `row`'s parameter cell as a user would.
     void TypeParam(int row, const QString& digits) {
-        ASSERT_TRUE(frm->sgProgram->SetCurrentCell(ProgramTable::ColParam, row));
-        QTest::keyClicks(frm->sgProgram->ParamEditor(), digits);
+        ASSERT_TRUE(sgProgram()->SetCurrentCell(ProgramTable::ColParam, row));
+        QTest::keyClicks(sgProgram()->ParamEditor(), digits);
     }
     // Clicks the command cell of `row`, which opens the chooser there.
     void ClickCommandCell(int row) {
-        const QRect cell = frm->sgProgram->CellRect(ProgramTable::ColCmd, row);
-        QTest::mouseClick(frm->sgProgram->viewport(), Qt::LeftButton, {},
-                          frm->sgProgram->viewport()->mapFrom(frm->sgProgram, cell.center()));
+        const QRect cell = sgProgram()->CellRect(ProgramTable::ColCmd, row);
+        QTest::mouseClick(sgProgram()->viewport(), Qt::LeftButton, {},
+                          sgProgram()->viewport()->mapFrom(sgProgram(), cell.center()));
     }
 
     QTemporaryDir dir;
@@ -73,8 +73,8 @@ TEST_F(DocumentWindowTest, SaveAsksForANameThenWritesToTheFileWithoutAsking) {
     EXPECT_EQ(FilePanel(), "prog.tlp");
     EXPECT_FALSE(frm->Document().FileChanged());
 
-    frm->mmComment->setPlainText(QString::fromUtf8("Zählt"));
-    frm->mnuBtnSave->trigger();
+    mmComment()->setPlainText(QString::fromUtf8("Zählt"));
+    Action("mnuBtnSave")->trigger();
     EXPECT_EQ(prompts.saveDialogs, 1);
     EXPECT_EQ(Read(Path("prog.tlp")), " | 7\r\n | \r\n | \r\n<--+++-->\r\nZ\xe4hlt\r\n");
 }
@@ -82,30 +82,30 @@ TEST_F(DocumentWindowTest, SaveAsksForANameThenWritesToTheFileWithoutAsking) {
 TEST_F(DocumentWindowTest, OpenFillsGridCommentAndPanelAndNewKeepsTheMachine) {
     const QString file = Write("z.tlp", "inc | 1\r\njmp | 1\r\n<--+++-->\r\nEndlos\r\n");
     // The machine state that documents never touch.
-    frm->mnuBtnDTWord->trigger();
-    frm->RegisterPanel(0)->SetValue(300);
-    QTest::mouseClick(frm->btnStep, Qt::LeftButton); // row 1 is empty: pointer stays
+    Action("mnuBtnDTWord")->trigger();
+    RegisterPanel(0)->SetValue(300);
+    QTest::mouseClick(Button("btnStep"), Qt::LeftButton); // row 1 is empty: pointer stays
     frm->Engine().Reset();
 
     prompts.openChoice = {{file, 1}};
-    frm->mnuBtnOpen->trigger();
+    Action("mnuBtnOpen")->trigger();
     EXPECT_TRUE(prompts.questions.isEmpty()) << "nothing changed, nothing asked";
     EXPECT_EQ(Table().GetCell(ProgramTable::ColCmd, 2), "jmp");
-    EXPECT_EQ(frm->mmComment->toPlainText(), "Endlos");
+    EXPECT_EQ(mmComment()->toPlainText(), "Endlos");
     EXPECT_EQ(FilePanel(), "z.tlp");
     EXPECT_FALSE(frm->Document().FileChanged());
 
-    QTest::mouseClick(frm->btnStep, Qt::LeftButton); // inc 1: pointer to row 2
+    QTest::mouseClick(Button("btnStep"), Qt::LeftButton); // inc 1: pointer to row 2
     ASSERT_EQ(frm->Engine().PrgPos(), 2);
-    frm->mnuBtnNew->trigger();
+    Action("mnuBtnNew")->trigger();
     EXPECT_EQ(Table().RowCount(), 3);
-    EXPECT_EQ(frm->mmComment->toPlainText(), "");
+    EXPECT_EQ(mmComment()->toPlainText(), "");
     EXPECT_EQ(FilePanel(), "[Unbenannt]");
-    EXPECT_EQ(frm->RegisterPanel(0)->Value(), 301);
+    EXPECT_EQ(RegisterPanel(0)->Value(), 301);
     EXPECT_EQ(frm->Registers().DataType(), dtWord);
-    EXPECT_TRUE(frm->mnuBtnDTWord->isChecked());
+    EXPECT_TRUE(Action("mnuBtnDTWord")->isChecked());
     EXPECT_EQ(frm->Engine().PrgPos(), 2);
-    EXPECT_EQ(frm->RegisterPanelCount(), 8);
+    EXPECT_EQ(RegisterPanelCount(), 8);
 }
 
 TEST_F(DocumentWindowTest, EveryKindOfChangeMakesTheNextNewAsk) {
@@ -118,14 +118,14 @@ TEST_F(DocumentWindowTest, EveryKindOfChangeMakesTheNextNewAsk) {
         {"command picked in the chooser",
          [this] {
              ClickCommandCell(1);
-             ASSERT_TRUE(frm->cbxInplace->isVisible());
-             QTest::keyClick(frm->cbxInplace, Qt::Key_Down);
+             ASSERT_TRUE(cbxInplace()->isVisible());
+             QTest::keyClick(cbxInplace(), Qt::Key_Down);
              EXPECT_EQ(Table().GetCell(ProgramTable::ColCmd, 1), "jmp");
          }},
-        {"comment typed", [this] { QTest::keyClicks(frm->mmComment, "Hallo"); }},
+        {"comment typed", [this] { QTest::keyClicks(mmComment(), "Hallo"); }},
         {"splitter dragged",
          [this] {
-             QSplitterHandle* handle = frm->splitProgram->handle(1);
+             QSplitterHandle* handle = splitProgram()->handle(1);
              const QPoint start = handle->rect().center();
              QTest::mousePress(handle, Qt::LeftButton, {}, start);
              QTest::mouseMove(handle, start - QPoint(0, 30));
@@ -134,11 +134,11 @@ TEST_F(DocumentWindowTest, EveryKindOfChangeMakesTheNextNewAsk) {
     };
     for (const Change& change : changes) {
         prompts.questions.clear();
-        frm->mnuBtnNew->trigger();
+        Action("mnuBtnNew")->trigger();
         ASSERT_FALSE(frm->Document().FileChanged()) << change.what;
         change.make();
         EXPECT_TRUE(frm->Document().FileChanged()) << change.what;
-        frm->mnuBtnNew->trigger();
+        Action("mnuBtnNew")->trigger();
         EXPECT_EQ(prompts.questions, QStringList{"Wollen Sie das aktuelle Programm speichern?"})
             << change.what;
     }
@@ -153,12 +153,12 @@ TEST_F(DocumentWindowTest, LettersInABlankProgramAndClearingNothingAreNoChange) 
     EXPECT_FALSE(frm->Document().FileChanged());
 
     // Clearing a comment that holds text is a change.
-    frm->mmComment->setPlainText("Notiz");
+    mmComment()->setPlainText("Notiz");
     prompts.saveChoice = Path("c.tlp");
-    frm->mnuBtnSaveAs->trigger();
+    Action("mnuBtnSaveAs")->trigger();
     ASSERT_FALSE(frm->Document().FileChanged());
     QTest::keyClick(frm.get(), Qt::Key_Delete, Qt::AltModifier);
-    EXPECT_EQ(frm->mmComment->toPlainText(), "");
+    EXPECT_EQ(mmComment()->toPlainText(), "");
     EXPECT_TRUE(frm->Document().FileChanged());
 }
 
@@ -190,7 +190,7 @@ TEST_F(DocumentWindowTest, JaThenCancelledSaveKeepsTheWindowAndTheWork) {
 TEST_F(DocumentWindowTest, FailedOpenShowsTheErrorAndKeepsTheDocument) {
     TypeParam(1, "9");
     prompts.openChoice = {{Path("missing.tlp"), 1}};
-    frm->mnuBtnOpen->trigger();
+    Action("mnuBtnOpen")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, TMessageKind::Error);
     EXPECT_EQ(messages[0].caption, "Tolvar Computer XP");
@@ -205,7 +205,7 @@ TEST_F(DocumentWindowTest, FailedOpenShowsTheErrorAndKeepsTheDocument) {
 TEST_F(DocumentWindowTest, ImportAndExportsThroughTheMenus) {
     const QString tlc = Write("p.tlc", "inc*1#1\r\nstp*#3\r\n");
     prompts.openChoice = {{tlc, 3}};
-    frm->mnuBtnOpen->trigger();
+    Action("mnuBtnOpen")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, TMessageKind::Plain);
     EXPECT_EQ(messages[0].text, "Dieser Dateityp ist noch nicht implementiert.");
@@ -214,11 +214,11 @@ TEST_F(DocumentWindowTest, ImportAndExportsThroughTheMenus) {
     EXPECT_TRUE(frm->Document().FileChanged());
 
     prompts.exportChoice = Path("out.txt");
-    frm->mnuBtnExpTxt->trigger();
+    Action("mnuBtnExpTxt")->trigger();
     EXPECT_EQ(Read(Path("out.txt")),
               "(importiert)\r\n\r\n1:\tinc\t1\r\n2:\t\t\r\n3:\tstp\t\r\n4:\t\t\r\n5:\t\t\r\n");
     prompts.exportChoice = Path("out.tlc");
-    frm->mnuBtnExpBack->trigger();
+    Action("mnuBtnExpBack")->trigger();
     EXPECT_EQ(Read(Path("out.tlc")), "inc*1#1\r\nstp*#3\r\n");
     EXPECT_EQ(FilePanel(), "p.tlc (importiert)");
     EXPECT_TRUE(frm->Document().FileChanged());
@@ -237,7 +237,8 @@ TEST_F(DocumentWindowTest, OpenThenSaveWritesTheBytesThatWereRead) {
     } cases[] = {
         {"windows-1252: empty lines at the end", program + "<--+++-->\r\nx\r\n\r\n\r\n"},
         {"windows-1252: no-break space, tabs, umlauts, empty lines",
-         program + "<--+++-->\r\n\r\nZ\xe4hlt\xa0hoch\r\n\tEinger\xfc" "ckt\t\r\n\r\n\xdf\r\n\r\n"},
+         program + "<--+++-->\r\n\r\nZ\xe4hlt\xa0hoch\r\n\tEinger\xfc"
+                   "ckt\t\r\n\r\n\xdf\r\n\r\n"},
         {"windows-1252: every byte", program + "<--+++-->\r\n" + everyByte + "\r\n\r\n"},
         {"utf-8: line and paragraph separators, no-break space",
          bom + program +
@@ -253,10 +254,10 @@ TEST_F(DocumentWindowTest, OpenThenSaveWritesTheBytesThatWereRead) {
         const QString in = Write(QString("in%1.tlp").arg(n), c.bytes);
         const QString out = Path(QString("out%1.tlp").arg(n++));
         prompts.openChoice = {{in, 1}};
-        frm->mnuBtnOpen->trigger();
+        Action("mnuBtnOpen")->trigger();
         ASSERT_EQ(FilePanel(), QFileInfo(in).fileName());
         prompts.saveChoice = out;
-        frm->mnuBtnSaveAs->trigger();
+        Action("mnuBtnSaveAs")->trigger();
         EXPECT_EQ(Read(out), c.bytes);
     }
     EXPECT_TRUE(messages.empty());
@@ -279,7 +280,7 @@ TEST_F(DocumentWindowTest, TheRealQuestionBoxReadsJaAndNein) {
             buttons << b->text().remove('&');
         box->button(QMessageBox::No)->click();
     });
-    frm->mnuBtnNew->trigger();
+    Action("mnuBtnNew")->trigger();
     EXPECT_EQ(text, "Wollen Sie das aktuelle Programm speichern?");
     EXPECT_EQ(caption, "Tolvar Computer XP");
     buttons.sort();
@@ -292,18 +293,17 @@ TEST_F(DocumentWindowTest, TheRealQuestionBoxReadsJaAndNein) {
 namespace {
 TEST_F(DocumentWindowTest, CtrlASelectsAllTextOfTheFocusedBox) {
     TypeParam(1, "123");
-    QLineEdit* param = frm->sgProgram->ParamEditor();
+    QLineEdit* param = sgProgram()->ParamEditor();
     param->deselect();
     QTest::keyClick(param, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(param->selectedText(), "123");
 
-    frm->mmComment->setPlainText("zwei\nZeilen");
-    frm->mmComment->setFocus();
-    QTest::keyClick(frm->mmComment, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(frm->mmComment->textCursor().selectedText(),
-              QString("zwei") + QChar(0x2029) + "Zeilen");
+    mmComment()->setPlainText("zwei\nZeilen");
+    mmComment()->setFocus();
+    QTest::keyClick(mmComment(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(mmComment()->textCursor().selectedText(), QString("zwei") + QChar(0x2029) + "Zeilen");
 
-    QLineEdit* value = frm->RegisterPanel(2)->edValue;
+    QLineEdit* value = RegisterPanel(2)->edValue;
     value->setFocus();
     value->setText("42");
     value->deselect();

@@ -52,19 +52,19 @@ protected:
 
     // Types a value into the box of register `index` (0-based).
     void TypeRegister(int index, const QString& text) {
-        QLineEdit* box = frm->RegisterPanel(index)->edValue;
+        QLineEdit* box = RegisterPanel(index)->edValue;
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);
     }
 
-    qint32 RegisterValue(int index) { return frm->RegisterPanel(index)->Value(); }
-    QString StatusText(int panel) { return frm->statusBar->PanelText(panel); }
+    qint32 RegisterValue(int index) { return RegisterPanel(index)->Value(); }
+    QString StatusText(int panel) { return statusBar()->PanelText(panel); }
 
     // Where the arrow must stand for `row`, in the grid's coordinates.
     QPoint ArrowPlace(int row) {
-        return QPoint(frm->sgProgram->contentsRect().left() + 135,
-                      frm->sgProgram->CellRect(0, row).top());
+        return QPoint(sgProgram()->contentsRect().left() + 135,
+                      sgProgram()->CellRect(0, row).top());
     }
 };
 
@@ -79,10 +79,10 @@ TEST_F(MainWindowTest, StartsInTheDocumentedState) {
     ASSERT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.data(table.index(0, 0), Qt::DisplayRole).toString(), "1:");
     EXPECT_EQ(table.data(table.index(1, 0), Qt::DisplayRole).toString(), "2:");
-    EXPECT_EQ(frm->sgProgram->currentIndex(), table.index(0, ProgramTable::ColParam));
-    EXPECT_EQ(frm->sgProgram->columnWidth(0), 40);
-    EXPECT_EQ(frm->sgProgram->columnWidth(1), 50);
-    EXPECT_EQ(frm->sgProgram->columnWidth(2), 40);
+    EXPECT_EQ(sgProgram()->currentIndex(), table.index(0, ProgramTable::ColParam));
+    EXPECT_EQ(sgProgram()->columnWidth(0), 40);
+    EXPECT_EQ(sgProgram()->columnWidth(1), 50);
+    EXPECT_EQ(sgProgram()->columnWidth(2), 40);
 
     const auto panels = frm->findChildren<TframeRegister*>();
     ASSERT_EQ(panels.size(), 8);
@@ -94,39 +94,39 @@ TEST_F(MainWindowTest, StartsInTheDocumentedState) {
         EXPECT_EQ(panel->Value(), 0);
         EXPECT_EQ(panel->DataType(), dtByte);
         EXPECT_EQ(panel->edValue->text(), "0");
-        EXPECT_EQ(panel->geometry(), QRect(0, 43 * i, frm->sbxRegisters->width() - 20, 43));
+        EXPECT_EQ(panel->geometry(), QRect(0, 43 * i, sbxRegisters()->width() - 20, 43));
     }
-    EXPECT_EQ(frm->grpRegisters->title(), "Datenregister (Byte: 8 bit, unsigned)");
-    EXPECT_TRUE(frm->mnuBtnDTByte->isChecked());
-    EXPECT_EQ(frm->seRegCount->value(), 8);
+    EXPECT_EQ(Group("grpRegisters")->title(), "Datenregister (Byte: 8 bit, unsigned)");
+    EXPECT_TRUE(Action("mnuBtnDTByte")->isChecked());
+    EXPECT_EQ(seRegCount()->value(), 8);
 
-    EXPECT_TRUE(frm->btnStart->isEnabled());
-    EXPECT_FALSE(frm->btnStop->isEnabled());
-    EXPECT_TRUE(frm->btnStep->isEnabled());
-    EXPECT_TRUE(frm->btnReset->isEnabled());
-    EXPECT_EQ(frm->lblSpeed->text(), "25 ms/step");
-    EXPECT_EQ(frm->tbSpeed->value(), 25);
+    EXPECT_TRUE(Button("btnStart")->isEnabled());
+    EXPECT_FALSE(Button("btnStop")->isEnabled());
+    EXPECT_TRUE(Button("btnStep")->isEnabled());
+    EXPECT_TRUE(Button("btnReset")->isEnabled());
+    EXPECT_EQ(Label("lblSpeed")->text(), "25 ms/step");
+    EXPECT_EQ(tbSpeed()->value(), 25);
 
     const char* const status[] = {"Schritte:", "0", "Befehl:", "1: ()", "Datei:", "[Unbenannt]"};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(StatusText(i), QLatin1String(status[i])) << i;
 
     frm->FlushDisplay();
-    EXPECT_TRUE(frm->imgArrow->isVisible());
-    EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(1));
-    EXPECT_EQ(frm->imgArrow->size(), QSize(16, 16));
+    EXPECT_TRUE(Label("imgArrow")->isVisible());
+    EXPECT_EQ(Label("imgArrow")->pos(), ArrowPlace(1));
+    EXPECT_EQ(Label("imgArrow")->size(), QSize(16, 16));
 
     // The layout at the design size of the client area.
-    ASSERT_EQ(frm->clientArea->size(), QSize(700, 450));
-    EXPECT_EQ(frm->imgLogo->geometry(), QRect(199, 4, 105, 105));
-    EXPECT_EQ(frm->grpProgram->geometry(), QRect(4, 4, 189, 423));
-    EXPECT_EQ(frm->grpControls->geometry(), QRect(201, 115, 105, 89));
-    EXPECT_EQ(frm->grpTimer->geometry(), QRect(201, 210, 105, 70));
-    EXPECT_EQ(frm->grpRegisters->geometry(), QRect(310, 4, 387, 425));
-    EXPECT_EQ(frm->statusBar->geometry(), QRect(0, 431, 700, 19));
-    EXPECT_EQ(frm->btnStart->geometry(), QRect(8, 24, 29, 25));
-    EXPECT_EQ(frm->btnReset->geometry(), QRect(8, 51, 29, 25));
-    EXPECT_EQ(frm->btnClearRegs->geometry(), QRect(335, 4, 45, 21));
+    ASSERT_EQ(clientArea()->size(), QSize(700, 450));
+    EXPECT_EQ(Label("imgLogo")->geometry(), QRect(199, 4, 105, 105));
+    EXPECT_EQ(Group("grpProgram")->geometry(), QRect(4, 4, 189, 423));
+    EXPECT_EQ(Group("grpControls")->geometry(), QRect(201, 115, 105, 89));
+    EXPECT_EQ(Group("grpTimer")->geometry(), QRect(201, 210, 105, 70));
+    EXPECT_EQ(Group("grpRegisters")->geometry(), QRect(310, 4, 387, 425));
+    EXPECT_EQ(statusBar()->geometry(), QRect(0, 431, 700, 19));
+    EXPECT_EQ(Button("btnStart")->geometry(), QRect(8, 24, 29, 25));
+    EXPECT_EQ(Button("btnReset")->geometry(), QRect(8, 51, 29, 25));
+    EXPECT_EQ(Button("btnClearRegs")->geometry(), QRect(335, 4, 45, 21));
 
     // The five dialogs follow the main window, in this order.
     const auto dialogs = frm->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
@@ -193,9 +193,10 @@ TEST_F(MainWindowTest, MenusCarryCaptionsShortcutsAndIconsOfTheTables) {
     }
     // Update is in no menu, yet enabled for its key.
     for (QMenu* menu : frm->findChildren<QMenu*>())
-        EXPECT_FALSE(menu->actions().contains(frm->mnuBtnUpdate)) << menu->title().toStdString();
-    EXPECT_EQ(frm->mnuExport->icon().cacheKey(), Images::MenuIcon(16).cacheKey());
-    EXPECT_EQ(frm->mnuRegisterType->icon().cacheKey(), Images::MenuIcon(12).cacheKey());
+        EXPECT_FALSE(menu->actions().contains(Action("mnuBtnUpdate")))
+            << menu->title().toStdString();
+    EXPECT_EQ(Menu("mnuExport")->icon().cacheKey(), Images::MenuIcon(16).cacheKey());
+    EXPECT_EQ(Menu("mnuRegisterType")->icon().cacheKey(), Images::MenuIcon(12).cacheKey());
 
     QStringList titles;
     for (QAction* menu : frm->menuBar()->actions())
@@ -208,13 +209,13 @@ TEST_F(MainWindowTest, MenusCarryCaptionsShortcutsAndIconsOfTheTables) {
 
 TEST_F(MainWindowTest, ShortcutsReachTheirCommandsAlsoTheHiddenUpdateItem) {
     const std::pair<QKeyCombination, QAction*> keys[] = {
-        {Qt::CTRL | Qt::Key_Delete, frm->mnuBtnDelRow},
-        {Qt::ALT | Qt::Key_Delete, frm->mnuBtnDelComment},
-        {QKeyCombination(Qt::Key_F11), frm->mnuBtnUpdate},
-        {QKeyCombination(Qt::Key_F12), frm->mnuBtnAbout},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, frm->mnuBtnSaveAs},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_O, frm->mnuBtnSettings},
-        {Qt::CTRL | Qt::Key_I, frm->mnuBtnAddRow},
+        {Qt::CTRL | Qt::Key_Delete, Action("mnuBtnDelRow")},
+        {Qt::ALT | Qt::Key_Delete, Action("mnuBtnDelComment")},
+        {QKeyCombination(Qt::Key_F11), Action("mnuBtnUpdate")},
+        {QKeyCombination(Qt::Key_F12), Action("mnuBtnAbout")},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, Action("mnuBtnSaveAs")},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Action("mnuBtnSettings")},
+        {Qt::CTRL | Qt::Key_I, Action("mnuBtnAddRow")},
     };
     QStringList modals; // the captions of the modal dialogs the keys opened
     for (const auto& [key, action] : keys) {
@@ -246,50 +247,50 @@ TEST_F(MainWindowTest, RegisterTypeKeysMoveTheRadioCheckAndReduceEveryRegister) 
         qint32 value;
     };
     const Step steps[] = {
-        {Qt::Key_F6, frm->mnuBtnDTShortInt, "Datenregister (ShortInt: 8 bit, signed)", -56},
-        {Qt::Key_F7, frm->mnuBtnDTWord, "Datenregister (Word: 16 bit, unsigned)", 65480},
+        {Qt::Key_F6, Action("mnuBtnDTShortInt"), "Datenregister (ShortInt: 8 bit, signed)", -56},
+        {Qt::Key_F7, Action("mnuBtnDTWord"), "Datenregister (Word: 16 bit, unsigned)", 65480},
         // Choosing the checked item again leaves none checked: Byte it is.
-        {Qt::Key_F7, frm->mnuBtnDTByte, "Datenregister (Byte: 8 bit, unsigned)", 200},
-        {Qt::Key_F8, frm->mnuBtnDTSmallInt, "Datenregister (SmallInt: 16 bit, signed)", 200},
-        {Qt::Key_F5, frm->mnuBtnDTByte, "Datenregister (Byte: 8 bit, unsigned)", 200},
-        {Qt::Key_F5, frm->mnuBtnDTByte, "Datenregister (Byte: 8 bit, unsigned)", 200},
+        {Qt::Key_F7, Action("mnuBtnDTByte"), "Datenregister (Byte: 8 bit, unsigned)", 200},
+        {Qt::Key_F8, Action("mnuBtnDTSmallInt"), "Datenregister (SmallInt: 16 bit, signed)", 200},
+        {Qt::Key_F5, Action("mnuBtnDTByte"), "Datenregister (Byte: 8 bit, unsigned)", 200},
+        {Qt::Key_F5, Action("mnuBtnDTByte"), "Datenregister (Byte: 8 bit, unsigned)", 200},
     };
     for (const Step& s : steps) {
         QTest::keyClick(frm.get(), s.key);
-        for (QAction* item :
-             {frm->mnuBtnDTByte, frm->mnuBtnDTShortInt, frm->mnuBtnDTWord, frm->mnuBtnDTSmallInt})
+        for (QAction* item : {Action("mnuBtnDTByte"), Action("mnuBtnDTShortInt"),
+                              Action("mnuBtnDTWord"), Action("mnuBtnDTSmallInt")})
             EXPECT_EQ(item->isChecked(), item == s.checked)
                 << "after " << QKeySequence(s.key).toString().toStdString() << ": "
                 << item->objectName().toStdString();
-        EXPECT_EQ(frm->grpRegisters->title(), QLatin1String(s.caption));
+        EXPECT_EQ(Group("grpRegisters")->title(), QLatin1String(s.caption));
         EXPECT_EQ(RegisterValue(0), s.value);
-        for (int i = 0; i < frm->RegisterPanelCount(); ++i)
-            EXPECT_EQ(frm->RegisterPanel(i)->DataType(), frm->Registers().DataType());
-        QTRY_COMPARE(frm->RegisterPanel(0)->edValue->text(), QString::number(s.value));
+        for (int i = 0; i < RegisterPanelCount(); ++i)
+            EXPECT_EQ(RegisterPanel(i)->DataType(), frm->Registers().DataType());
+        QTRY_COMPARE(RegisterPanel(0)->edValue->text(), QString::number(s.value));
     }
 }
 
 TEST_F(MainWindowTest, RunStartedAndStoppedByClicks) {
     SetProgram({{"inc", "1"}, {"jmp", "1"}});
-    frm->tbSpeed->setValue(0);
-    EXPECT_EQ(frm->lblSpeed->text(), "0 ms/step");
+    tbSpeed()->setValue(0);
+    EXPECT_EQ(Label("lblSpeed")->text(), "0 ms/step");
 
     bool sawRun = false;
     QTimer::singleShot(300, frm.get(), [&] {
         sawRun = true;
         EXPECT_TRUE(frm->Engine().Running());
-        EXPECT_FALSE(frm->btnStart->isEnabled());
-        EXPECT_TRUE(frm->btnStop->isEnabled());
-        EXPECT_FALSE(frm->btnStep->isEnabled());
-        EXPECT_FALSE(frm->btnReset->isEnabled());
-        EXPECT_FALSE(frm->pnlRegisters->isEnabled());
-        EXPECT_FALSE(frm->RegisterPanel(0)->isEnabled());
-        EXPECT_FALSE(frm->sgProgram->EditingEnabled());
-        EXPECT_TRUE(frm->tbSpeed->isEnabled());
+        EXPECT_FALSE(Button("btnStart")->isEnabled());
+        EXPECT_TRUE(Button("btnStop")->isEnabled());
+        EXPECT_FALSE(Button("btnStep")->isEnabled());
+        EXPECT_FALSE(Button("btnReset")->isEnabled());
+        EXPECT_FALSE(pnlRegisters()->isEnabled());
+        EXPECT_FALSE(RegisterPanel(0)->isEnabled());
+        EXPECT_FALSE(sgProgram()->EditingEnabled());
+        EXPECT_TRUE(tbSpeed()->isEnabled());
         EXPECT_TRUE(frm->menuBar()->isEnabled());
-        Click(frm->btnStop);
+        Click(Button("btnStop"));
     });
-    Click(frm->btnStart);
+    Click(Button("btnStart"));
 
     ASSERT_TRUE(sawRun);
     EXPECT_FALSE(frm->Engine().Running());
@@ -300,14 +301,14 @@ TEST_F(MainWindowTest, RunStartedAndStoppedByClicks) {
     EXPECT_EQ(StatusText(1), QLocale(QLocale::German).toString(steps));
     EXPECT_TRUE(StatusText(1).contains(u'.'));
     EXPECT_EQ(frm->Engine().PrgPos(), 1);
-    EXPECT_TRUE(frm->btnStart->isEnabled());
-    EXPECT_FALSE(frm->btnStop->isEnabled());
-    EXPECT_TRUE(frm->pnlRegisters->isEnabled());
-    EXPECT_TRUE(frm->RegisterPanel(0)->isEnabled());
-    EXPECT_TRUE(frm->sgProgram->EditingEnabled());
-    QTRY_COMPARE(frm->RegisterPanel(0)->edValue->text(), QString::number(RegisterValue(0)));
+    EXPECT_TRUE(Button("btnStart")->isEnabled());
+    EXPECT_FALSE(Button("btnStop")->isEnabled());
+    EXPECT_TRUE(pnlRegisters()->isEnabled());
+    EXPECT_TRUE(RegisterPanel(0)->isEnabled());
+    EXPECT_TRUE(sgProgram()->EditingEnabled());
+    QTRY_COMPARE(RegisterPanel(0)->edValue->text(), QString::number(RegisterValue(0)));
     frm->FlushDisplay();
-    EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(1));
+    EXPECT_EQ(Label("imgArrow")->pos(), ArrowPlace(1));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -317,76 +318,76 @@ TEST_F(MainWindowTest, StepAndResetThroughTheButtonsKeepTheBackups) {
     TypeRegister(1, QStringLiteral("7"));
 
     for (int i = 0; i < 3; ++i)
-        Click(frm->btnStep);
+        Click(Button("btnStep"));
     EXPECT_EQ(RegisterValue(0), 7);
     EXPECT_EQ(RegisterValue(1), 8);
     EXPECT_EQ(frm->Engine().PrgPos(), 4);
     EXPECT_EQ(StatusText(1), "3");
     EXPECT_EQ(StatusText(3), "3: inc(1)");
-    QTRY_COMPARE(frm->imgArrow->pos(), ArrowPlace(4));
+    QTRY_COMPARE(Label("imgArrow")->pos(), ArrowPlace(4));
 
-    Click(frm->btnStep); // stp: counted, the pointer stays
+    Click(Button("btnStep")); // stp: counted, the pointer stays
     EXPECT_EQ(frm->Engine().PrgPos(), 4);
     EXPECT_EQ(StatusText(1), "4");
 
-    Click(frm->btnReset);
+    Click(Button("btnReset"));
     EXPECT_EQ(RegisterValue(0), 5);
     EXPECT_EQ(RegisterValue(1), 7);
     EXPECT_EQ(StatusText(1), "0");
     EXPECT_EQ(frm->Engine().PrgPos(), 1);
-    QTRY_COMPARE(frm->imgArrow->pos(), ArrowPlace(1));
-    QTRY_COMPARE(frm->RegisterPanel(0)->edValue->text(), QStringLiteral("5"));
+    QTRY_COMPARE(Label("imgArrow")->pos(), ArrowPlace(1));
+    QTRY_COMPARE(RegisterPanel(0)->edValue->text(), QStringLiteral("5"));
 
     // The first Step after Reset saves what the user has set meanwhile.
     TypeRegister(0, QStringLiteral("3"));
-    Click(frm->btnStep);
-    Click(frm->btnStep);
+    Click(Button("btnStep"));
+    Click(Button("btnStep"));
     EXPECT_EQ(RegisterValue(0), 4);
-    Click(frm->btnClearRegs);
+    Click(Button("btnClearRegs"));
     EXPECT_EQ(RegisterValue(0), 0);
     EXPECT_EQ(RegisterValue(1), 0);
-    Click(frm->btnReset);
+    Click(Button("btnReset"));
     EXPECT_EQ(RegisterValue(0), 3);
     EXPECT_EQ(RegisterValue(1), 7);
 }
 
 TEST_F(MainWindowTest, ProgramErrorsAreShownInAPlainMessageBox) {
-    Click(frm->btnStep); // the empty row 1
+    Click(Button("btnStep")); // the empty row 1
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, TMessageKind::Plain);
     EXPECT_EQ(messages[0].caption, "Tolvar Computer XP");
     EXPECT_EQ(messages[0].text, "Zeiger steht auf leerem Programmplatz.");
 
     SetProgram({{"inc", "1"}, {"inc", "9"}});
-    frm->tbSpeed->setValue(0);
-    Click(frm->btnStart);
+    tbSpeed()->setValue(0);
+    Click(Button("btnStart"));
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].text, "Ungültiges Register bei Befehl Nr. 2.");
     EXPECT_EQ(StatusText(3), "2: inc(9)");
-    EXPECT_TRUE(frm->btnStart->isEnabled());
+    EXPECT_TRUE(Button("btnStart")->isEnabled());
 }
 
 TEST_F(MainWindowTest, RegisterCountSpinAndCheckMarkButton) {
     TypeRegister(2, QStringLiteral("33"));
-    frm->seRegCount->setValue(12);
-    EXPECT_EQ(frm->RegisterPanelCount(), 8) << "the spin box alone changes nothing";
-    Click(frm->btnSetRegCount);
-    ASSERT_EQ(frm->RegisterPanelCount(), 12);
-    EXPECT_EQ(frm->RegisterPanel(11)->lblRegCAP->text(), "12");
-    EXPECT_EQ(frm->RegisterPanel(11)->geometry().top(), 11 * 43);
-    EXPECT_EQ(frm->sbxRegisters->Content()->height(), 12 * 43);
+    seRegCount()->setValue(12);
+    EXPECT_EQ(RegisterPanelCount(), 8) << "the spin box alone changes nothing";
+    Click(Button("btnSetRegCount"));
+    ASSERT_EQ(RegisterPanelCount(), 12);
+    EXPECT_EQ(RegisterPanel(11)->lblRegCAP->text(), "12");
+    EXPECT_EQ(RegisterPanel(11)->geometry().top(), 11 * 43);
+    EXPECT_EQ(sbxRegisters()->Content()->height(), 12 * 43);
 
     // Scrolled down, a new count keeps the scroll position.
-    QScrollBar* bar = frm->sbxRegisters->verticalScrollBar();
+    QScrollBar* bar = sbxRegisters()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 20);
     bar->setValue(20);
-    frm->seRegCount->setValue(16);
-    Click(frm->btnSetRegCount);
+    seRegCount()->setValue(16);
+    Click(Button("btnSetRegCount"));
     EXPECT_EQ(bar->value(), 20);
-    EXPECT_EQ(frm->RegisterPanel(15)->geometry().top(), 15 * 43);
+    EXPECT_EQ(RegisterPanel(15)->geometry().top(), 15 * 43);
 
-    frm->seRegCount->setValue(3);
-    Click(frm->btnSetRegCount);
+    seRegCount()->setValue(3);
+    Click(Button("btnSetRegCount"));
     ASSERT_EQ(frm->findChildren<TframeRegister*>().size(), 3);
     EXPECT_EQ(RegisterValue(2), 33);
     EXPECT_EQ(frm->Registers().Count(), 3);
@@ -398,20 +399,20 @@ TEST_F(MainWindowTest, WheelScrollsTheRegisterAreaFivePixelsPerNotch) {
                           QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(target, &event);
     };
-    QScrollBar* bar = frm->sbxRegisters->verticalScrollBar();
-    wheel(frm->sbxRegisters->viewport(), -120);
+    QScrollBar* bar = sbxRegisters()->verticalScrollBar();
+    wheel(sbxRegisters()->viewport(), -120);
     EXPECT_EQ(bar->value(), 0) << "all eight panels are in view";
 
-    frm->seRegCount->setValue(20);
-    Click(frm->btnSetRegCount);
-    wheel(frm->sbxRegisters->viewport(), -120);
+    seRegCount()->setValue(20);
+    Click(Button("btnSetRegCount"));
+    wheel(sbxRegisters()->viewport(), -120);
     EXPECT_EQ(bar->value(), 5);
-    wheel(frm->sbxRegisters->viewport(), -240); // two notches at once
+    wheel(sbxRegisters()->viewport(), -240); // two notches at once
     EXPECT_EQ(bar->value(), 15);
-    wheel(frm->sbxRegisters->viewport(), 120);
+    wheel(sbxRegisters()->viewport(), 120);
     EXPECT_EQ(bar->value(), 10);
     for (int i = 0; i < 5; ++i)
-        wheel(frm->sbxRegisters->viewport(), 120);
+        wheel(sbxRegisters()->viewport(), 120);
     EXPECT_EQ(bar->value(), 0);
 
     // Over the scroll bar itself, too.
@@ -429,35 +430,35 @@ TEST_F(MainWindowTest, TypedRegisterCountOutsideTheRangeGoesToTheNearerLimit) {
     } cases[] = {{"99", 64}, {"0", 1}, {"12", 12}, {"65", 64}, {"1", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        frm->seRegCount->setFocus();
-        frm->seRegCount->selectAll();
-        QTest::keyClicks(frm->seRegCount, QString::fromLatin1(c.typed));
-        EXPECT_EQ(frm->seRegCount->text(), QString::fromLatin1(c.typed)) << "no keystroke refused";
-        Click(frm->btnSetRegCount);
-        EXPECT_EQ(frm->RegisterPanelCount(), c.count);
-        EXPECT_EQ(frm->seRegCount->text(), QString::number(c.count));
+        seRegCount()->setFocus();
+        seRegCount()->selectAll();
+        QTest::keyClicks(seRegCount(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(seRegCount()->text(), QString::fromLatin1(c.typed)) << "no keystroke refused";
+        Click(Button("btnSetRegCount"));
+        EXPECT_EQ(RegisterPanelCount(), c.count);
+        EXPECT_EQ(seRegCount()->text(), QString::number(c.count));
     }
 }
 
 TEST_F(MainWindowTest, InstructionPanelKeepsTheRowAsItWasAtTheStep) {
     SetProgram({{"inc", "1"}, {"stp", ""}});
-    Click(frm->btnStep);
+    Click(Button("btnStep"));
     EXPECT_EQ(StatusText(3), "1: inc(1)");
 
     // Editing the row afterwards, by hand and in the table, changes nothing
     // on the panel; neither does New.
-    ASSERT_TRUE(frm->sgProgram->SetCurrentCell(ProgramTable::ColParam, 1));
-    QTest::keyClicks(frm->sgProgram->ParamEditor(), "5");
+    ASSERT_TRUE(sgProgram()->SetCurrentCell(ProgramTable::ColParam, 1));
+    QTest::keyClicks(sgProgram()->ParamEditor(), "5");
     frm->Table().SetCell(ProgramTable::ColCmd, 1, "dec");
     ASSERT_EQ(frm->Table().InstructionText(1), "1: dec(15)");
     frm->FlushDisplay();
     EXPECT_EQ(StatusText(3), "1: inc(1)");
-    frm->mnuBtnNew->trigger();
+    Action("mnuBtnNew")->trigger();
     ASSERT_EQ(frm->Table().InstructionText(1), "1: ()");
     EXPECT_EQ(StatusText(3), "1: inc(1)");
 
     // The next step shows its own row.
-    Click(frm->btnStep);
+    Click(Button("btnStep"));
     EXPECT_EQ(StatusText(3), "2: ()");
 }
 
@@ -467,57 +468,57 @@ TEST_F(MainWindowTest, SmallestWindowHoldsTheMenuBarInsideItsSize) {
     frm->resize(frm->minimumSize());
     QTRY_COMPARE(frm->size(), QSize(490, 318));
     EXPECT_EQ(frm->menuBar()->geometry().top(), 0);
-    EXPECT_EQ(frm->clientArea->geometry().bottom(), 317);
-    EXPECT_EQ(frm->clientArea->height(), 318 - frm->menuBar()->height());
+    EXPECT_EQ(clientArea()->geometry().bottom(), 317);
+    EXPECT_EQ(clientArea()->height(), 318 - frm->menuBar()->height());
 }
 
 TEST_F(MainWindowTest, ResizingKeepsTheAnchorsAndTheFileNamePanelFillsTheGap) {
     frm->resize(frm->width() + 200, frm->height() + 50);
-    QTRY_COMPARE(frm->clientArea->size(), QSize(900, 500));
-    EXPECT_EQ(frm->imgLogo->geometry(), QRect(199, 4, 105, 105));
-    EXPECT_EQ(frm->grpControls->geometry(), QRect(201, 115, 105, 89));
-    EXPECT_EQ(frm->grpTimer->geometry(), QRect(201, 210, 105, 70));
-    EXPECT_EQ(frm->grpProgram->geometry(), QRect(4, 4, 189, 473));
-    EXPECT_EQ(frm->grpRegisters->geometry(), QRect(310, 4, 587, 475));
-    EXPECT_EQ(frm->statusBar->geometry(), QRect(0, 481, 900, 19));
-    EXPECT_EQ(frm->btnClearRegs->geometry().right(), frm->pnlRegisters->width() - 4);
+    QTRY_COMPARE(clientArea()->size(), QSize(900, 500));
+    EXPECT_EQ(Label("imgLogo")->geometry(), QRect(199, 4, 105, 105));
+    EXPECT_EQ(Group("grpControls")->geometry(), QRect(201, 115, 105, 89));
+    EXPECT_EQ(Group("grpTimer")->geometry(), QRect(201, 210, 105, 70));
+    EXPECT_EQ(Group("grpProgram")->geometry(), QRect(4, 4, 189, 473));
+    EXPECT_EQ(Group("grpRegisters")->geometry(), QRect(310, 4, 587, 475));
+    EXPECT_EQ(statusBar()->geometry(), QRect(0, 481, 900, 19));
+    EXPECT_EQ(Button("btnClearRegs")->geometry().right(), pnlRegisters()->width() - 4);
 
-    EXPECT_EQ(frm->statusBar->PanelWidth(5), 900 - 415);
-    EXPECT_EQ(frm->statusBar->PanelRect(6), QRect(750, 0, 150, 19));
+    EXPECT_EQ(statusBar()->PanelWidth(5), 900 - 415);
+    EXPECT_EQ(statusBar()->PanelRect(6), QRect(750, 0, 150, 19));
     // Every panel follows the width of the register area, and its picture
     // shows more matches.
     TypeRegister(0, QStringLiteral("100"));
-    for (int i = 0; i < frm->RegisterPanelCount(); ++i)
-        EXPECT_EQ(frm->RegisterPanel(i)->width(), frm->sbxRegisters->width() - 20);
-    EXPECT_EQ(frm->RegisterPanel(0)->imgRegIMG->width(), frm->sbxRegisters->width() - 60);
+    for (int i = 0; i < RegisterPanelCount(); ++i)
+        EXPECT_EQ(RegisterPanel(i)->width(), sbxRegisters()->width() - 20);
+    EXPECT_EQ(RegisterPanel(0)->imgRegIMG->width(), sbxRegisters()->width() - 60);
 
     frm->resize(frm->minimumSize());
-    QTRY_COMPARE(frm->statusBar->width(), frm->clientArea->width());
-    EXPECT_EQ(frm->statusBar->PanelWidth(5), frm->statusBar->width() - 415);
-    EXPECT_GE(frm->grpRegisters->width(), 185);
+    QTRY_COMPARE(statusBar()->width(), clientArea()->width());
+    EXPECT_EQ(statusBar()->PanelWidth(5), statusBar()->width() - 415);
+    EXPECT_GE(Group("grpRegisters")->width(), 185);
 }
 
 TEST_F(MainWindowTest, ArrowFollowsThePointerAndHidesOutOfView) {
     frm->Table().SetRowCount(101);
     frm->Table().RenumberLabels();
-    frm->PlaceArrow(60);
+    frm->RunDisplay().PlaceArrow(60);
     frm->FlushDisplay();
-    EXPECT_FALSE(frm->imgArrow->isVisible()) << "row 60 is below the visible rows";
-    frm->sgProgram->scrollTo(frm->Table().index(59, 0), QAbstractItemView::PositionAtTop);
-    QTRY_VERIFY(frm->imgArrow->isVisible());
-    EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(60));
+    EXPECT_FALSE(Label("imgArrow")->isVisible()) << "row 60 is below the visible rows";
+    sgProgram()->scrollTo(frm->Table().index(59, 0), QAbstractItemView::PositionAtTop);
+    QTRY_VERIFY(Label("imgArrow")->isVisible());
+    EXPECT_EQ(Label("imgArrow")->pos(), ArrowPlace(60));
     // Right below the 17-pixel header row.
-    EXPECT_EQ(frm->imgArrow->pos().y(), frm->sgProgram->contentsRect().top() + 17);
-    frm->PlaceArrow(500); // beyond the last row
+    EXPECT_EQ(Label("imgArrow")->pos().y(), sgProgram()->contentsRect().top() + 17);
+    frm->RunDisplay().PlaceArrow(500); // beyond the last row
     frm->FlushDisplay();
-    EXPECT_FALSE(frm->imgArrow->isVisible());
+    EXPECT_FALSE(Label("imgArrow")->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingDuringARunEndsTheRunAndThenTheWindow) {
     SetProgram({{"inc", "1"}, {"jmp", "1"}});
-    frm->tbSpeed->setValue(500);
+    tbSpeed()->setValue(500);
     QTimer::singleShot(100, frm.get(), [&] { frm->close(); });
-    Click(frm->btnStart);
+    Click(Button("btnStart"));
     EXPECT_TRUE(ApplicationTerminating());
     EXPECT_FALSE(frm->Engine().Running());
     EXPECT_FALSE(frm->isVisible());
@@ -526,18 +527,18 @@ TEST_F(MainWindowTest, ClosingDuringARunEndsTheRunAndThenTheWindow) {
 
 TEST_F(MainWindowTest, ExitClosesTheWindowLikeItsCloseBox) {
     SetProgram({{"inc", "1"}});
-    frm->mnuBtnExit->trigger();
+    Action("mnuBtnExit")->trigger();
     EXPECT_FALSE(frm->isVisible());
     // Closing runs New: the program is emptied and the document unnamed.
     EXPECT_EQ(frm->Table().GetCell(ProgramTable::ColCmd, 1), "");
     EXPECT_EQ(frm->Document().Filename(), "[Unbenannt]");
     EXPECT_TRUE(ApplicationTerminating());
-    EXPECT_EQ(frm->RegisterPanelCount(), 8) << "the registers go with the window, not before";
+    EXPECT_EQ(RegisterPanelCount(), 8) << "the registers go with the window, not before";
 }
 
 TEST_F(MainWindowTest, ScreenReadersHearStatusPanelsAndRegisters) {
-    frm->ShowStepCount(1234);
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frm->statusBar);
+    frm->RunDisplay().ShowStepCount(1234);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(statusBar());
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->childCount(), 7);
     EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "Schritte: 1.234");
@@ -547,7 +548,7 @@ TEST_F(MainWindowTest, ScreenReadersHearStatusPanelsAndRegisters) {
     EXPECT_EQ(bar->indexOfChild(bar->child(4)), 4);
 
     TypeRegister(2, QStringLiteral("300"));
-    QAccessibleInterface* reg = QAccessible::queryAccessibleInterface(frm->RegisterPanel(2));
+    QAccessibleInterface* reg = QAccessible::queryAccessibleInterface(RegisterPanel(2));
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->text(QAccessible::Name), "Register 3: 44");
 
@@ -568,9 +569,9 @@ TEST_F(MainWindowTest, ScreenReadersHearStatusPanelsAndRegisters) {
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     }
     EXPECT_GT(named, 30);
-    EXPECT_EQ(frm->btnStart->accessibleName(), "Programm starten");
-    EXPECT_EQ(frm->btnStart->toolTip(), "Programm starten");
-    EXPECT_EQ(frm->btnReset->toolTip(), "Programm zurücksetzen");
+    EXPECT_EQ(Button("btnStart")->accessibleName(), "Programm starten");
+    EXPECT_EQ(Button("btnStart")->toolTip(), "Programm starten");
+    EXPECT_EQ(Button("btnReset")->toolTip(), "Programm zurücksetzen");
 }
 
 TEST_F(MainWindowTest, FailuresEndOnlyTheCommandInTheGeneralErrorReport) {
@@ -590,7 +591,7 @@ TEST_F(MainWindowTest, FailuresEndOnlyTheCommandInTheGeneralErrorReport) {
     EXPECT_EQ(messages[1].text, "Drucker nicht bereit.");
 
     SetProgram({{"inc", "1"}});
-    Click(frm->btnStep);
+    Click(Button("btnStep"));
     EXPECT_EQ(RegisterValue(0), 1) << "the application goes on";
 }
 

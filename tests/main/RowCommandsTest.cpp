@@ -78,7 +78,7 @@ protected:
     // A right click on the label cell of `row` (0: the header), which
     // opens the grid's context menu there.
     void RightClickRow(int row) {
-        TProgramGrid* grid = frm->sgProgram;
+        TProgramGrid* grid = sgProgram();
         QWidget* target = grid->viewport();
         QPoint pos;
         if (row == 0) {
@@ -90,21 +90,21 @@ protected:
         // Through the window, as the platform delivers a click, so that Qt
         // turns the right button into a context-menu event.
         QTest::mouseClick(frm->windowHandle(), Qt::RightButton, {}, target->mapTo(frm.get(), pos));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frm->popProgram->isVisible(); }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Menu("popProgram")->isVisible(); }, 2000))
             << "no context menu on row " << row;
     }
 
     // Clicks `item` in the open context menu; a dialog it opens is modal,
     // so the answer must be scheduled before.
     void ClickMenuItem(QAction* item) {
-        QTest::mouseClick(frm->popProgram, Qt::LeftButton, {},
-                          frm->popProgram->actionGeometry(item).center());
+        QTest::mouseClick(Menu("popProgram"), Qt::LeftButton, {},
+                          Menu("popProgram")->actionGeometry(item).center());
     }
 
     // The pointer arrow's place for `row`, as the window computes it.
     QPoint ArrowPlace(int row) {
-        return QPoint(frm->sgProgram->contentsRect().left() + 135,
-                      frm->sgProgram->CellRect(0, row).top());
+        return QPoint(sgProgram()->contentsRect().left() + 135,
+                      sgProgram()->CellRect(0, row).top());
     }
 };
 
@@ -131,18 +131,18 @@ TEST_F(RowCommandsTest, ContextMenuOnRow5DrivesTheRealDialogsAndTheRealWarning) 
         });
         QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
     });
-    ClickMenuItem(frm->popBtnDelRow);
+    ClickMenuItem(Action("popBtnDelRow"));
     EXPECT_EQ(caption, "Warnung");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(text, IszWarningText());
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Ja", "Nein"}));
     EXPECT_EQ(Rows(), p) << "Nein changes nothing";
-    EXPECT_FALSE(frm->dlgDelRow->isVisible());
+    EXPECT_FALSE(dlgDelRow()->isVisible());
 
     // Row 5, "Zeile unterhalb einfügen", count 2: rows 4 and 5 hold no isz.
     RightClickRow(5);
-    EXPECT_EQ(frm->sgProgram->PrgPopupPos(), QPoint(0, 5));
+    EXPECT_EQ(sgProgram()->PrgPopupPos(), QPoint(0, 5));
     bool shown = false;
     OnModal<TdlgAddRow>([&](TdlgAddRow* dlg) {
         shown = true;
@@ -153,7 +153,7 @@ TEST_F(RowCommandsTest, ContextMenuOnRow5DrivesTheRealDialogsAndTheRealWarning) 
         TypeInto(dlg->jvCount, 2);
         QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
     });
-    ClickMenuItem(frm->popBtnAddRowAfter);
+    ClickMenuItem(Action("popBtnAddRowAfter"));
     ASSERT_TRUE(shown);
     EXPECT_EQ(Rows(), "isz 2;jmp 4;stp;dec 2;inc 1;;;jmp 1;;");
     EXPECT_EQ(Table().GetCell(ProgramTable::ColLabel, 10), "10:");
@@ -166,7 +166,7 @@ TEST_F(RowCommandsTest, ContextMenuOnRow5DrivesTheRealDialogsAndTheRealWarning) 
         });
         QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
     });
-    ClickMenuItem(frm->popBtnDelRow);
+    ClickMenuItem(Action("popBtnDelRow"));
     EXPECT_EQ(Rows(), "isz 2;jmp 3;dec 2;inc 1;;;jmp 1;;");
 }
 
@@ -174,9 +174,9 @@ TEST_F(RowCommandsTest, OpeningCommandsPresetTheDialogsAndCancelOrNeinChangesNot
     LoadP();
     const QString p = Rows();
     // Leftovers of an earlier opening that every opening resets.
-    frm->dlgAddRow->rbAfter->setChecked(true);
-    frm->dlgAddRow->jvCount->setValue(7);
-    frm->dlgDelRow->jvCount->setValue(7);
+    dlgAddRow()->rbAfter->setChecked(true);
+    dlgAddRow()->jvCount->setValue(7);
+    dlgDelRow()->jvCount->setValue(7);
 
     struct TOpening {
         const char* name;
@@ -248,7 +248,7 @@ TEST_F(RowCommandsTest, OpeningCommandsPresetTheDialogsAndCancelOrNeinChangesNot
         TypeInto(dlg->jvRow, 2);
         QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
     });
-    frm->mnuBtnAddRow->trigger();
+    Action("mnuBtnAddRow")->trigger();
     EXPECT_EQ(prompts.warnings, QStringList{IszWarningText()});
     EXPECT_EQ(Rows(), p);
     EXPECT_FALSE(frm->Document().FileChanged()) << "Nein marks nothing";
@@ -260,11 +260,11 @@ TEST_F(RowCommandsTest, OpeningCommandsPresetTheDialogsAndCancelOrNeinChangesNot
             ClickMenuItem(item);
         };
     };
-    cancelAdd({"before, on the header", popup(0, frm->popBtnAddRowBefore), false, 1});
-    cancelAdd({"before row 7", popup(7, frm->popBtnAddRowBefore), false, 7});
-    cancelAdd({"after row 5", popup(5, frm->popBtnAddRowAfter), true, 5});
-    cancelDel({"delete row 6", popup(6, frm->popBtnDelRow), false, 6});
-    cancelDel({"delete, on the header", popup(0, frm->popBtnDelRow), false, 1});
+    cancelAdd({"before, on the header", popup(0, Action("popBtnAddRowBefore")), false, 1});
+    cancelAdd({"before row 7", popup(7, Action("popBtnAddRowBefore")), false, 7});
+    cancelAdd({"after row 5", popup(5, Action("popBtnAddRowAfter")), true, 5});
+    cancelDel({"delete row 6", popup(6, Action("popBtnDelRow")), false, 6});
+    cancelDel({"delete, on the header", popup(0, Action("popBtnDelRow")), false, 1});
     EXPECT_EQ(Rows(), p);
 }
 
@@ -272,7 +272,7 @@ TEST_F(RowCommandsTest, PointerArrowAndCurrentCellKeepTheirRowNumbers) {
     LoadP();
     frm->btnStepClick(); // isz 2 with register 2 at 0 skips to row 3
     ASSERT_EQ(frm->Engine().PrgPos(), 3);
-    ASSERT_TRUE(frm->sgProgram->SetCurrentCell(ProgramTable::ColParam, 8));
+    ASSERT_TRUE(sgProgram()->SetCurrentCell(ProgramTable::ColParam, 8));
 
     // Delete 4 and 5: row 8 is gone, the last row (6) becomes current.
     OnModal<TdlgDelRow>([&](TdlgDelRow* dlg) {
@@ -280,23 +280,58 @@ TEST_F(RowCommandsTest, PointerArrowAndCurrentCellKeepTheirRowNumbers) {
         TypeInto(dlg->jvCount, 2);
         QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
     });
-    frm->mnuBtnDelRow->trigger();
+    Action("mnuBtnDelRow")->trigger();
     EXPECT_EQ(Rows(), "isz 2;jmp 2;stp;jmp 1;;");
     EXPECT_EQ(frm->Engine().PrgPos(), 3);
-    EXPECT_EQ(frm->sgProgram->CurrentRow(), 6);
+    EXPECT_EQ(sgProgram()->CurrentRow(), 6);
     frm->FlushDisplay();
-    EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(3));
+    EXPECT_EQ(Label("imgArrow")->pos(), ArrowPlace(3));
 
     // Insert before row 1: the pointer and the current cell stay on their
     // row numbers, which now hold other rows.
     OnModal<TdlgAddRow>([&](TdlgAddRow* dlg) { QTest::mouseClick(dlg->btnOK, Qt::LeftButton); });
-    frm->mnuBtnAddRow->trigger();
+    Action("mnuBtnAddRow")->trigger();
     EXPECT_EQ(Rows(), ";isz 2;jmp 3;stp;jmp 2;;");
     EXPECT_EQ(frm->Engine().PrgPos(), 3);
-    EXPECT_EQ(frm->sgProgram->CurrentRow(), 6);
+    EXPECT_EQ(sgProgram()->CurrentRow(), 6);
     frm->FlushDisplay();
-    EXPECT_EQ(frm->imgArrow->pos(), ArrowPlace(3));
+    EXPECT_EQ(Label("imgArrow")->pos(), ArrowPlace(3));
     EXPECT_TRUE(frm->Document().FileChanged());
+}
+
+TEST_F(RowCommandsTest, RowsInsertedOrDeletedMarkAnUnchangedDocumentEveryTime) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> confirm;
+    } commands[] = {
+        {"insert", [&] { Action("mnuBtnAddRow")->trigger(); },
+         [&] {
+             OnModal<TdlgAddRow>(
+                 [&](TdlgAddRow* dlg) { QTest::mouseClick(dlg->btnOK, Qt::LeftButton); });
+         }},
+        {"delete", [&] { Action("mnuBtnDelRow")->trigger(); },
+         [&] {
+             OnModal<TdlgDelRow>(
+                 [&](TdlgDelRow* dlg) { QTest::mouseClick(dlg->btnOK, Qt::LeftButton); });
+         }},
+    };
+    // Twice each: the dialogs are reused, and the second use marks again.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& command : commands) {
+            SCOPED_TRACE(testing::Message() << command.name << " " << round);
+            Table().SetRowCount(6);
+            Table().RenumberLabels();
+            Action("mnuBtnNew")->trigger();
+            Table().SetRowCount(6);
+            Table().RenumberLabels();
+            ASSERT_FALSE(frm->Document().FileChanged());
+            const int rows = Table().RowCount();
+            command.confirm();
+            command.open();
+            EXPECT_NE(Table().RowCount(), rows);
+            EXPECT_TRUE(frm->Document().FileChanged());
+        }
 }
 
 TEST_F(RowCommandsTest, DeletingEveryRowLeavesTheHeaderAndInsertingMakesTheGridEditable) {
@@ -306,23 +341,23 @@ TEST_F(RowCommandsTest, DeletingEveryRowLeavesTheHeaderAndInsertingMakesTheGridE
         TypeInto(dlg->jvCount, 100);
         QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
     });
-    frm->mnuBtnDelRow->trigger();
+    Action("mnuBtnDelRow")->trigger();
     EXPECT_EQ(prompts.warnings.size(), 1);
     EXPECT_EQ(Table().RowCount(), 1);
     EXPECT_EQ(Table().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Idx");
-    EXPECT_EQ(frm->sgProgram->CurrentRow(), 0);
+    EXPECT_EQ(sgProgram()->CurrentRow(), 0);
 
     OnModal<TdlgAddRow>([&](TdlgAddRow* dlg) {
         EXPECT_EQ(dlg->jvRow->maximum(), 1);
         TypeInto(dlg->jvCount, 2);
         QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
     });
-    frm->mnuBtnAddRow->trigger();
+    Action("mnuBtnAddRow")->trigger();
     ASSERT_EQ(Table().RowCount(), 3);
     EXPECT_EQ(Table().GetCell(ProgramTable::ColLabel, 1), "1:");
     EXPECT_EQ(Table().GetCell(ProgramTable::ColLabel, 2), "2:");
-    EXPECT_EQ(frm->sgProgram->CurrentRow(), 1);
-    QLineEdit* editor = frm->sgProgram->ParamEditor();
+    EXPECT_EQ(sgProgram()->CurrentRow(), 1);
+    QLineEdit* editor = sgProgram()->ParamEditor();
     ASSERT_TRUE(editor->isVisible());
     editor->setFocus();
     QTest::keyClicks(editor, "7");
@@ -335,7 +370,7 @@ TEST_F(RowCommandsTest, ADialogOpenedDuringARunHoldsItAndTheRunMeetsTheChangedTa
     Table().SetCell(ProgramTable::ColParam, 1, "1");
     Table().SetCell(ProgramTable::ColCmd, 2, "jmp");
     Table().SetCell(ProgramTable::ColParam, 2, "1");
-    frm->tbSpeed->setValue(5);
+    tbSpeed()->setValue(5);
 
     bool held = false;
     QTimer::singleShot(100, frm.get(), [&] {
@@ -349,9 +384,9 @@ TEST_F(RowCommandsTest, ADialogOpenedDuringARunHoldsItAndTheRunMeetsTheChangedTa
             TypeInto(dlg->jvCount, 100);
             QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
         });
-        frm->mnuBtnDelRow->trigger();
+        Action("mnuBtnDelRow")->trigger();
     });
-    QTest::mouseClick(frm->btnStart, Qt::LeftButton);
+    QTest::mouseClick(Button("btnStart"), Qt::LeftButton);
 
     EXPECT_TRUE(held) << "no step while the dialog is open";
     EXPECT_FALSE(frm->Engine().Running());

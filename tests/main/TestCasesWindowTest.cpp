@@ -60,7 +60,7 @@ protected:
     // Chooses "Testfälle prüfen..." from the Datei menu and waits for the
     // check to end.
     TdlgTestCases* RunMenuCommand() {
-        frm->mnuBtnTestCases->trigger();
+        Action("mnuBtnTestCases")->trigger();
         auto* dlg = frm->findChild<TdlgTestCases*>(QStringLiteral("dlgTestCases"));
         if (!dlg) return nullptr;
         for (int i = 0; i < 500 && dlg->Checking(); ++i)
@@ -80,14 +80,14 @@ TEST_F(TestCasesWindowTest, MenuItemSitsBelowPrinting) {
     auto* file = frm->findChild<QMenu*>(QStringLiteral("mnuFile"));
     ASSERT_TRUE(file);
     const QList<QAction*> items = file->actions();
-    const qsizetype at = items.indexOf(frm->mnuBtnTestCases);
-    ASSERT_GT(at, items.indexOf(frm->mnuBtnPrint));
-    ASSERT_LT(at, items.indexOf(frm->mnuBtnExit));
-    EXPECT_EQ(frm->mnuBtnTestCases->objectName(), "mnuBtnTestCases");
-    EXPECT_EQ(frm->mnuBtnTestCases->text(), "Testfälle prüfen...");
-    EXPECT_EQ(frm->mnuBtnTestCases->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    const qsizetype at = items.indexOf(Action("mnuBtnTestCases"));
+    ASSERT_GT(at, items.indexOf(Action("mnuBtnPrint")));
+    ASSERT_LT(at, items.indexOf(Action("mnuBtnExit")));
+    EXPECT_EQ(Action("mnuBtnTestCases")->objectName(), "mnuBtnTestCases");
+    EXPECT_EQ(Action("mnuBtnTestCases")->text(), "Testfälle prüfen...");
+    EXPECT_EQ(Action("mnuBtnTestCases")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     // Cancelling the file choice shows nothing.
-    frm->mnuBtnTestCases->trigger();
+    Action("mnuBtnTestCases")->trigger();
     EXPECT_EQ(prompts.testCaseDialogs, 1);
     auto* dlg = frm->findChild<TdlgTestCases*>(QStringLiteral("dlgTestCases"));
     ASSERT_TRUE(dlg);
@@ -97,7 +97,7 @@ TEST_F(TestCasesWindowTest, MenuItemSitsBelowPrinting) {
 TEST_F(TestCasesWindowTest, ChecksTwoCasesAndTakesOverTheFailedOne) {
     SetMultiply();
     // The window's own state, which checking must leave alone.
-    frm->RegisterPanel(0)->SetValue(9);
+    RegisterPanel(0)->SetValue(9);
     frm->Registers().SaveUndo();
     const bool changedBefore = frm->Document().FileChanged();
     prompts.testCaseChoice = WriteCases("Typ: word\nRegister: 5\nR1=6 R2=7 => R3=42 R1=6 R2=7\n"
@@ -123,8 +123,8 @@ TEST_F(TestCasesWindowTest, ChecksTwoCasesAndTakesOverTheFailedOne) {
 
     // Nothing of the window changed by checking.
     EXPECT_EQ(frm->Registers().DataType(), dtByte);
-    EXPECT_EQ(frm->RegisterPanelCount(), 8);
-    EXPECT_EQ(frm->RegisterPanel(0)->Value(), 9);
+    EXPECT_EQ(RegisterPanelCount(), 8);
+    EXPECT_EQ(RegisterPanel(0)->Value(), 9);
     EXPECT_EQ(frm->Document().FileChanged(), changedBefore);
 
     // Take over the failed case by a double click on its row.
@@ -132,14 +132,14 @@ TEST_F(TestCasesWindowTest, ChecksTwoCasesAndTakesOverTheFailedOne) {
     QTest::mouseClick(dlg->sgCases->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(dlg->sgCases->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(frm->Registers().DataType(), dtWord);
-    EXPECT_TRUE(frm->mnuBtnDTWord->isChecked());
-    EXPECT_FALSE(frm->mnuBtnDTByte->isChecked());
-    EXPECT_EQ(frm->grpRegisters->title(), "Datenregister (Word: 16 bit, unsigned)");
-    ASSERT_EQ(frm->RegisterPanelCount(), 5);
+    EXPECT_TRUE(Action("mnuBtnDTWord")->isChecked());
+    EXPECT_FALSE(Action("mnuBtnDTByte")->isChecked());
+    EXPECT_EQ(Group("grpRegisters")->title(), "Datenregister (Word: 16 bit, unsigned)");
+    ASSERT_EQ(RegisterPanelCount(), 5);
     const qint32 expected[] = {300, 3, 0, 0, 0};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(frm->RegisterPanel(i)->Value(), expected[i]) << i;
-        EXPECT_EQ(frm->RegisterPanel(i)->edValue->text(), QString::number(expected[i])) << i;
+        EXPECT_EQ(RegisterPanel(i)->Value(), expected[i]) << i;
+        EXPECT_EQ(RegisterPanel(i)->edValue->text(), QString::number(expected[i])) << i;
     }
     EXPECT_EQ(frm->Engine().PrgPos(), 1);
     EXPECT_EQ(frm->Engine().Steps(), 0);
@@ -150,11 +150,11 @@ TEST_F(TestCasesWindowTest, ChecksTwoCasesAndTakesOverTheFailedOne) {
     for (int i = 0; i < 100000 && frm->Table().DecodeRow(frm->Engine().PrgPos()).command != cmdStp;
          ++i)
         frm->Engine().Step();
-    EXPECT_EQ(frm->RegisterPanel(2)->Value(), 900);
-    QTest::mouseClick(frm->btnReset, Qt::LeftButton);
-    EXPECT_EQ(frm->RegisterPanel(0)->Value(), 300);
-    EXPECT_EQ(frm->RegisterPanel(1)->Value(), 3);
-    EXPECT_EQ(frm->RegisterPanel(2)->Value(), 0);
+    EXPECT_EQ(RegisterPanel(2)->Value(), 900);
+    QTest::mouseClick(Button("btnReset"), Qt::LeftButton);
+    EXPECT_EQ(RegisterPanel(0)->Value(), 300);
+    EXPECT_EQ(RegisterPanel(1)->Value(), 3);
+    EXPECT_EQ(RegisterPanel(2)->Value(), 0);
 }
 
 // After a case is taken over the main window is the active one, so the
@@ -168,7 +168,7 @@ TEST_F(TestCasesWindowTest, TakingACaseOverBringsTheMainWindowBack) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
     dlg->sgCases->selectRow(0);
     QTest::mouseClick(dlg->btnTakeOver, Qt::LeftButton);
-    EXPECT_EQ(frm->RegisterPanel(1)->Value(), 3);
+    EXPECT_EQ(RegisterPanel(1)->Value(), 3);
     EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));
     EXPECT_EQ(QApplication::activeWindow(), frm.get());
     EXPECT_TRUE(dlg->isVisible()) << "the results stay open";
@@ -283,7 +283,7 @@ TEST_F(TestCasesWindowTest, CancelStopsAnEndlessCheckAtOnce) {
     table.SetCell(ProgramTable::ColCmd, 2, QStringLiteral("jmp"));
     table.SetCell(ProgramTable::ColParam, 2, QStringLiteral("1"));
     prompts.testCaseChoice = WriteCases("Schrittgrenze: 2000000000\n=> R1=0\n=> R1=1\n");
-    frm->mnuBtnTestCases->trigger();
+    Action("mnuBtnTestCases")->trigger();
     auto* dlg = frm->findChild<TdlgTestCases*>(QStringLiteral("dlgTestCases"));
     ASSERT_TRUE(dlg);
     ASSERT_TRUE(dlg->Checking());

@@ -2,10 +2,30 @@
 
 #include "FakePrompts.h"
 #include "uApplication.h"
+#include "uClampSpinBox.h"
+#include "uComboBoxWTab.h"
+#include "uCommentBox.h"
+#include "uDocument.h"
+#include "uEngine.h"
 #include "uMessageBox.h"
+#include "uProgramArea.h"
+#include "uProgramGrid.h"
+#include "uRegisterArea.h"
+#include "uRegisterScrollBox.h"
+#include "uRunDisplay.h"
+#include "uStatusBar.h"
 #include "uUtils.h"
+#include "udlgAddRow.h"
+#include "udlgDelRow.h"
 #include "ufrmMain.h"
 
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,6 +52,33 @@ protected:
         SetMessageHook({});
         SetApplicationTerminating(false);
     }
+
+    // The window's controls, found by their object names.
+    template <typename T> T* Child(const char* name) const {
+        T* child = frm->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QAction* Action(const char* name) const { return Child<QAction>(name); }
+    QMenu* Menu(const char* name) const { return Child<QMenu>(name); }
+    QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
+    QGroupBox* Group(const char* name) const { return Child<QGroupBox>(name); }
+    QLabel* Label(const char* name) const { return Child<QLabel>(name); }
+
+    QWidget* clientArea() const { return Child<QWidget>("clientArea"); }
+    TProgramGrid* sgProgram() const { return Child<TProgramGrid>("sgProgram"); }
+    TCommentBox* mmComment() const { return Child<TCommentBox>("mmComment"); }
+    QSplitter* splitProgram() const { return Child<QSplitter>("splitProgram"); }
+    TComboBoxWTab* cbxInplace() const { return Child<TComboBoxWTab>("cbxInplace"); }
+    QSlider* tbSpeed() const { return Child<QSlider>("tbSpeed"); }
+    TRegisterScrollBox* sbxRegisters() const { return Child<TRegisterScrollBox>("sbxRegisters"); }
+    TClampSpinBox* seRegCount() const { return Child<TClampSpinBox>("seRegCount"); }
+    QWidget* pnlRegisters() const { return Child<QWidget>("pnlRegisters"); }
+    TStatusBar* statusBar() const { return Child<TStatusBar>("statusBar"); }
+    TdlgAddRow* dlgAddRow() const { return frm->findChild<TdlgAddRow*>(); }
+    TdlgDelRow* dlgDelRow() const { return frm->findChild<TdlgDelRow*>(); }
+    TframeRegister* RegisterPanel(int index) const { return frm->RegisterArea().Panel(index); }
+    int RegisterPanelCount() const { return frm->RegisterArea().PanelCount(); }
 
     TFakePrompts prompts;
     std::unique_ptr<TfrmMain> frm;

@@ -6,6 +6,7 @@
 #include "uProgramGrid.h"
 #include "uRegisterScrollBox.h"
 #include "uStatusBar.h"
+#include "uWindowZoom.h"
 #include "uZoom.h"
 #include "udlgAbout.h"
 #include "udlgAddRow.h"
@@ -36,6 +37,8 @@ protected:
     void SetUp() override {
         Zoom().Reset();
         TWindowTest::SetUp();
+        // A desktop monitor, on which every zoom level fits.
+        frm->WindowZoom().SetScreenArea(QRect(0, 0, 2560, 1600));
     }
     void TearDown() override {
         Zoom().Reset();
@@ -46,58 +49,57 @@ protected:
         QTest::keyClick(frm.get(), key.key(), key.keyboardModifiers());
     }
 
-    // The client area at `size`, whatever the (small) offscreen screen
-    // allowed when the zoom resized the window.
+    // The client area at `size`, whatever size the zoom gave the window.
     void ResizeClient(const QSize& size) {
         frm->resize(size + QSize(0, frm->menuBar()->height()));
-        QTRY_COMPARE(frm->clientArea->size(), size);
+        QTRY_COMPARE(clientArea()->size(), size);
     }
 
     // The positions of the layout table, multiplied by `k`, for a client
     // area of 700 x 450 times k.
     void ExpectLayoutTimes(int k) {
-        ASSERT_EQ(frm->clientArea->size(), QSize(700, 450) * k);
-        EXPECT_EQ(frm->imgLogo->geometry(), QRect(199 * k, 4 * k, 105 * k, 105 * k));
-        EXPECT_EQ(frm->grpProgram->geometry(), QRect(4 * k, 4 * k, 189 * k, 423 * k));
-        EXPECT_EQ(frm->grpControls->geometry(), QRect(201 * k, 115 * k, 105 * k, 89 * k));
-        EXPECT_EQ(frm->grpTimer->geometry(), QRect(201 * k, 210 * k, 105 * k, 70 * k));
-        EXPECT_EQ(frm->grpRegisters->geometry(), QRect(310 * k, 4 * k, 387 * k, 425 * k));
-        EXPECT_EQ(frm->statusBar->geometry(), QRect(0, 431 * k, 700 * k, 19 * k));
-        EXPECT_EQ(frm->btnStart->geometry(), QRect(8 * k, 24 * k, 29 * k, 25 * k));
-        EXPECT_EQ(frm->btnStop->geometry(), QRect(39 * k, 24 * k, 28 * k, 25 * k));
-        EXPECT_EQ(frm->btnStep->geometry(), QRect(69 * k, 24 * k, 28 * k, 25 * k));
-        EXPECT_EQ(frm->btnReset->geometry(), QRect(8 * k, 51 * k, 29 * k, 25 * k));
-        EXPECT_EQ(frm->btnStart->iconSize(), QSize(16, 16) * k);
-        EXPECT_EQ(frm->imgTimer->geometry(), QRect(8 * k, 16 * k, 24 * k, 24 * k));
-        EXPECT_EQ(frm->tbSpeed->geometry(), QRect(3 * k, 42 * k, 99 * k, 20 * k));
-        EXPECT_EQ(frm->seRegCount->geometry(), QRect(55 * k, 4 * k, 50 * k, 21 * k));
-        EXPECT_EQ(frm->btnClearRegs->geometry(), QRect(335 * k, 4 * k, 45 * k, 21 * k));
-        EXPECT_EQ(frm->imgLogo->pixmap().deviceIndependentSize().toSize(), QSize(105, 105) * k);
+        ASSERT_EQ(clientArea()->size(), QSize(700, 450) * k);
+        EXPECT_EQ(Label("imgLogo")->geometry(), QRect(199 * k, 4 * k, 105 * k, 105 * k));
+        EXPECT_EQ(Group("grpProgram")->geometry(), QRect(4 * k, 4 * k, 189 * k, 423 * k));
+        EXPECT_EQ(Group("grpControls")->geometry(), QRect(201 * k, 115 * k, 105 * k, 89 * k));
+        EXPECT_EQ(Group("grpTimer")->geometry(), QRect(201 * k, 210 * k, 105 * k, 70 * k));
+        EXPECT_EQ(Group("grpRegisters")->geometry(), QRect(310 * k, 4 * k, 387 * k, 425 * k));
+        EXPECT_EQ(statusBar()->geometry(), QRect(0, 431 * k, 700 * k, 19 * k));
+        EXPECT_EQ(Button("btnStart")->geometry(), QRect(8 * k, 24 * k, 29 * k, 25 * k));
+        EXPECT_EQ(Button("btnStop")->geometry(), QRect(39 * k, 24 * k, 28 * k, 25 * k));
+        EXPECT_EQ(Button("btnStep")->geometry(), QRect(69 * k, 24 * k, 28 * k, 25 * k));
+        EXPECT_EQ(Button("btnReset")->geometry(), QRect(8 * k, 51 * k, 29 * k, 25 * k));
+        EXPECT_EQ(Button("btnStart")->iconSize(), QSize(16, 16) * k);
+        EXPECT_EQ(Label("imgTimer")->geometry(), QRect(8 * k, 16 * k, 24 * k, 24 * k));
+        EXPECT_EQ(tbSpeed()->geometry(), QRect(3 * k, 42 * k, 99 * k, 20 * k));
+        EXPECT_EQ(seRegCount()->geometry(), QRect(55 * k, 4 * k, 50 * k, 21 * k));
+        EXPECT_EQ(Button("btnClearRegs")->geometry(), QRect(335 * k, 4 * k, 45 * k, 21 * k));
+        EXPECT_EQ(Label("imgLogo")->pixmap().deviceIndependentSize().toSize(), QSize(105, 105) * k);
         EXPECT_EQ(frm->font().pixelSize(), 11 * k);
-        EXPECT_EQ(frm->mmComment->height(), 50 * k);
+        EXPECT_EQ(mmComment()->height(), 50 * k);
 
         // Grid: rows, header and columns.
-        EXPECT_EQ(frm->sgProgram->rowHeight(0), 19 * k);
-        EXPECT_EQ(frm->sgProgram->horizontalHeader()->height(), 17 * k);
-        EXPECT_EQ(frm->sgProgram->columnWidth(0), 40 * k);
-        EXPECT_EQ(frm->sgProgram->columnWidth(1), 50 * k);
-        EXPECT_EQ(frm->sgProgram->columnWidth(2), 40 * k);
+        EXPECT_EQ(sgProgram()->rowHeight(0), 19 * k);
+        EXPECT_EQ(sgProgram()->horizontalHeader()->height(), 17 * k);
+        EXPECT_EQ(sgProgram()->columnWidth(0), 40 * k);
+        EXPECT_EQ(sgProgram()->columnWidth(1), 50 * k);
+        EXPECT_EQ(sgProgram()->columnWidth(2), 40 * k);
 
         // The arrow beside its row.
         frm->FlushDisplay();
-        EXPECT_EQ(frm->imgArrow->size(), QSize(16, 16) * k);
-        EXPECT_EQ(frm->imgArrow->pos(),
-                  QPoint(frm->sgProgram->contentsRect().left() + 135 * k,
-                         frm->sgProgram->contentsRect().top() + 17 * k + 19 * k));
-        EXPECT_EQ(frm->imgArrow->pos().y(), frm->sgProgram->CellRect(0, 2).top());
+        EXPECT_EQ(Label("imgArrow")->size(), QSize(16, 16) * k);
+        EXPECT_EQ(Label("imgArrow")->pos(),
+                  QPoint(sgProgram()->contentsRect().left() + 135 * k,
+                         sgProgram()->contentsRect().top() + 17 * k + 19 * k));
+        EXPECT_EQ(Label("imgArrow")->pos().y(), sgProgram()->CellRect(0, 2).top());
 
         // Register panels: stacked at their height, as wide as the area.
-        for (int i = 0; i < frm->RegisterPanelCount(); ++i)
-            EXPECT_EQ(frm->RegisterPanel(i)->geometry(),
-                      QRect(0, 43 * k * i, frm->sbxRegisters->width() - 20, 43 * k))
+        for (int i = 0; i < RegisterPanelCount(); ++i)
+            EXPECT_EQ(RegisterPanel(i)->geometry(),
+                      QRect(0, 43 * k * i, sbxRegisters()->width() - 20, 43 * k))
                 << i;
-        EXPECT_EQ(frm->sbxRegisters->Content()->height(), 43 * k * frm->RegisterPanelCount());
-        TframeRegister* panel = frm->RegisterPanel(0);
+        EXPECT_EQ(sbxRegisters()->Content()->height(), 43 * k * RegisterPanelCount());
+        TframeRegister* panel = RegisterPanel(0);
         EXPECT_EQ(panel->edValue->geometry(), QRect(3 * k, 23 * k, 35 * k, 19 * k));
         EXPECT_EQ(panel->imgRegIMG->geometry(),
                   QRect(40 * k, 3 * k, panel->width() - 40 * k, 40 * k));
@@ -107,17 +109,17 @@ protected:
         const int widths[] = {50, 50, 50, 70, 45, 285, 150};
         int x = 0;
         for (int i = 0; i < 7; ++i) {
-            EXPECT_EQ(frm->statusBar->PanelRect(i), QRect(x * k, 0, widths[i] * k, 19 * k)) << i;
+            EXPECT_EQ(statusBar()->PanelRect(i), QRect(x * k, 0, widths[i] * k, 19 * k)) << i;
             x += widths[i];
         }
     }
 };
 
 TEST_F(ZoomWindowTest, TwoHundredPercentDoublesTheLayoutAndBackAtHundredItIsTheTable) {
-    frm->seRegCount->setValue(3);
-    QTest::mouseClick(frm->btnSetRegCount, Qt::LeftButton);
-    ASSERT_EQ(frm->RegisterPanelCount(), 3);
-    frm->PlaceArrow(2);
+    seRegCount()->setValue(3);
+    QTest::mouseClick(Button("btnSetRegCount"), Qt::LeftButton);
+    ASSERT_EQ(RegisterPanelCount(), 3);
+    frm->RunDisplay().PlaceArrow(2);
     const QSize minimum = frm->minimumSize();
     ExpectLayoutTimes(1);
 
@@ -134,16 +136,16 @@ TEST_F(ZoomWindowTest, TwoHundredPercentDoublesTheLayoutAndBackAtHundredItIsTheT
 
     Key(Qt::CTRL | Qt::Key_0);
     ASSERT_EQ(Zoom().Percent(), 100);
-    QTRY_COMPARE(frm->clientArea->size(), QSize(700, 450));
+    QTRY_COMPARE(clientArea()->size(), QSize(700, 450));
     EXPECT_EQ(frm->minimumSize(), minimum);
     ExpectLayoutTimes(1);
 }
 
 TEST_F(ZoomWindowTest, RegisterPicturePaintsTheMatchesAtDoubledGeometry) {
     Zoom().SetPercent(200);
-    frm->RegisterPanel(0)->SetValue(3);
+    RegisterPanel(0)->SetValue(3);
     frm->FlushDisplay();
-    const QImage image = frm->RegisterPanel(0)->imgRegIMG->grab().toImage();
+    const QImage image = RegisterPanel(0)->imgRegIMG->grab().toImage();
     ASSERT_EQ(image.height(), 80);
     EXPECT_EQ(image.pixelColor(1, 40), QColor(Qt::black)) << "two-pixel outline";
     EXPECT_NE(image.pixelColor(2, 40), QColor(Qt::black));
@@ -162,7 +164,7 @@ TEST_F(ZoomWindowTest, RegisterPicturePaintsTheMatchesAtDoubledGeometry) {
 }
 
 TEST_F(ZoomWindowTest, KeysStepByAQuarterAndStopAtTheLimits) {
-    const QSize client = frm->clientArea->size();
+    const QSize client = clientArea()->size();
     QSignalSpy changes(&Zoom(), &TZoom::Changed);
     const struct {
         QKeyCombination key;
@@ -181,54 +183,54 @@ TEST_F(ZoomWindowTest, KeysStepByAQuarterAndStopAtTheLimits) {
         EXPECT_EQ(changes.count() - before, step.changes ? 1 : 0) << step.percent;
     }
     // Steps that do not double leave no rounding behind.
-    EXPECT_EQ(frm->clientArea->size(), client);
-    EXPECT_EQ(frm->mmComment->height(), 50);
+    EXPECT_EQ(clientArea()->size(), client);
+    EXPECT_EQ(mmComment()->height(), 50);
     Zoom().SetPercent(275);
     Key(Qt::CTRL | Qt::Key_Plus);
     EXPECT_EQ(Zoom().Percent(), 300);
-    EXPECT_FALSE(frm->mnuBtnZoomIn->isEnabled());
+    EXPECT_FALSE(Action("mnuBtnZoomIn")->isEnabled());
     const qsizetype atLimit = changes.count();
     Key(Qt::CTRL | Qt::Key_Plus);
     Key(Qt::CTRL | Qt::Key_Equal);
     EXPECT_EQ(Zoom().Percent(), 300);
     EXPECT_EQ(changes.count(), atLimit) << "Ctrl++ at 300 % does nothing";
     EXPECT_EQ(frm->font().pixelSize(), 33);
-    EXPECT_EQ(frm->sgProgram->rowHeight(0), 57);
-    EXPECT_EQ(frm->RegisterPanel(0)->height(), 129);
+    EXPECT_EQ(sgProgram()->rowHeight(0), 57);
+    EXPECT_EQ(RegisterPanel(0)->height(), 129);
 }
 
 TEST_F(ZoomWindowTest, ZoomMenuSitsInTheSettingsMenu) {
     auto* settings = frm->findChild<QMenu*>(QStringLiteral("mnuSettings"));
     ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(settings->actions().contains(frm->mnuZoom->menuAction()));
-    EXPECT_EQ(frm->mnuZoom->title(), "Zoom");
-    EXPECT_EQ(frm->mnuZoom->objectName(), "mnuZoom");
+    ASSERT_TRUE(settings->actions().contains(Menu("mnuZoom")->menuAction()));
+    EXPECT_EQ(Menu("mnuZoom")->title(), "Zoom");
+    EXPECT_EQ(Menu("mnuZoom")->objectName(), "mnuZoom");
     const struct {
         QAction* action;
         const char* caption;
         const char* shortcuts;
-    } items[] = {{frm->mnuBtnZoomIn, "Vergrößern", "Ctrl++; Ctrl+="},
-                 {frm->mnuBtnZoomOut, "Verkleinern", "Ctrl+-"},
-                 {frm->mnuBtnZoomReset, "Normalgröße", "Ctrl+0"}};
+    } items[] = {{Action("mnuBtnZoomIn"), "Vergrößern", "Ctrl++; Ctrl+="},
+                 {Action("mnuBtnZoomOut"), "Verkleinern", "Ctrl+-"},
+                 {Action("mnuBtnZoomReset"), "Normalgröße", "Ctrl+0"}};
     for (const auto& item : items) {
-        EXPECT_TRUE(frm->mnuZoom->actions().contains(item.action));
+        EXPECT_TRUE(Menu("mnuZoom")->actions().contains(item.action));
         EXPECT_EQ(item.action->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(QKeySequence::listToString(item.action->shortcuts(), QKeySequence::PortableText),
                   QLatin1String(item.shortcuts));
     }
-    const QFont dialogFont = frm->dlgAddRow->font();
-    const QSize dialogSize = frm->dlgAddRow->size();
+    const QFont dialogFont = dlgAddRow()->font();
+    const QSize dialogSize = dlgAddRow()->size();
     // At 100 % only the way up is open.
-    EXPECT_TRUE(frm->mnuBtnZoomIn->isEnabled());
-    EXPECT_FALSE(frm->mnuBtnZoomOut->isEnabled());
-    EXPECT_FALSE(frm->mnuBtnZoomReset->isEnabled());
-    frm->mnuBtnZoomIn->trigger();
+    EXPECT_TRUE(Action("mnuBtnZoomIn")->isEnabled());
+    EXPECT_FALSE(Action("mnuBtnZoomOut")->isEnabled());
+    EXPECT_FALSE(Action("mnuBtnZoomReset")->isEnabled());
+    Action("mnuBtnZoomIn")->trigger();
     EXPECT_EQ(Zoom().Percent(), 125);
-    EXPECT_TRUE(frm->mnuBtnZoomOut->isEnabled());
-    EXPECT_TRUE(frm->mnuBtnZoomReset->isEnabled());
+    EXPECT_TRUE(Action("mnuBtnZoomOut")->isEnabled());
+    EXPECT_TRUE(Action("mnuBtnZoomReset")->isEnabled());
     // Dialogs follow the zoom.
-    EXPECT_DOUBLE_EQ(frm->dlgAddRow->font().pointSizeF(), dialogFont.pointSizeF() * 1.25);
-    EXPECT_EQ(frm->dlgAddRow->size(), Zoomed(dialogSize));
+    EXPECT_DOUBLE_EQ(dlgAddRow()->font().pointSizeF(), dialogFont.pointSizeF() * 1.25);
+    EXPECT_EQ(dlgAddRow()->size(), Zoomed(dialogSize));
 }
 
 TEST_F(ZoomWindowTest, ARunningProgramKeepsRunningWhileTheZoomChanges) {
@@ -239,7 +241,7 @@ TEST_F(ZoomWindowTest, ARunningProgramKeepsRunningWhileTheZoomChanges) {
     table.SetCell(ProgramTable::ColCmd, 2, QStringLiteral("jmp"));
     table.SetCell(ProgramTable::ColParam, 2, QStringLiteral("1"));
     table.RenumberLabels();
-    frm->tbSpeed->setValue(0);
+    tbSpeed()->setValue(0);
     qint64 stepsAtZoom = -1;
     bool stillRunning = false;
     QTimer::singleShot(150, frm.get(), [&] {
@@ -248,9 +250,9 @@ TEST_F(ZoomWindowTest, ARunningProgramKeepsRunningWhileTheZoomChanges) {
     });
     QTimer::singleShot(400, frm.get(), [&] {
         stillRunning = frm->Engine().Running();
-        QTest::mouseClick(frm->btnStop, Qt::LeftButton);
+        QTest::mouseClick(Button("btnStop"), Qt::LeftButton);
     });
-    QTest::mouseClick(frm->btnStart, Qt::LeftButton);
+    QTest::mouseClick(Button("btnStart"), Qt::LeftButton);
     EXPECT_TRUE(stillRunning);
     EXPECT_EQ(Zoom().Percent(), 125);
     EXPECT_GT(frm->Engine().Steps(), stepsAtZoom);
@@ -298,8 +300,15 @@ TEST(ZoomOption, AnUnusableValueLeavesTheWindowAtHundredPercent) {
     Zoom().SetPercent(200);
     ApplyZoomOption({"--zoom", "130"});
     EXPECT_EQ(Zoom().Percent(), 100);
+    ApplyZoomOption({"--zoom=150"});
+    EXPECT_EQ(Zoom().Percent(), 150);
+    // 250 % fits a large screen; the offscreen test screen (800 x 600) is
+    // too small for it, and the option is refused there.
+    const TZoomOption option = ZoomOptionFor({"--zoom=250"}, QRect(0, 0, 1920, 1080), QMargins());
+    EXPECT_TRUE(option.error.isEmpty());
+    EXPECT_EQ(option.percent, 250);
     ApplyZoomOption({"--zoom=250"});
-    EXPECT_EQ(Zoom().Percent(), 250);
+    EXPECT_EQ(Zoom().Percent(), 100);
     Zoom().Reset();
 }
 
@@ -324,15 +333,17 @@ TEST_F(ZoomWindowTest, DialogsAndMessageBoxesFollowTheZoom) {
         QFont font; // the dialog's design font
     };
     const TDialogCase cases[] = {
-        {frm->dlgAddRow, {254, 121}, TahomaPointFont(8)},
-        {frm->dlgDelRow, {239, 113}, TahomaPointFont(8)},
-        {frm->dlgSettings, {193, 112}, TahomaPointFont(8)},
-        {frm->dlgUpdate, {196, 150}, TahomaPixelFont(11)},
-        {frm->dlgAbout, {480, 360}, QApplication::font(frm->dlgAbout)},
+        {dlgAddRow(), {254, 121}, TahomaPointFont(8)},
+        {dlgDelRow(), {239, 113}, TahomaPointFont(8)},
+        {frm->findChild<TdlgSettings*>(), {193, 112}, TahomaPointFont(8)},
+        {frm->findChild<TdlgUpdate*>(), {196, 150}, TahomaPixelFont(11)},
+        {frm->findChild<TdlgAbout*>(),
+         {480, 360},
+         QApplication::font(frm->findChild<TdlgAbout*>())},
     };
     // One shown before the zoom changes, the others first after it.
-    frm->dlgAddRow->show();
-    frm->dlgAddRow->hide();
+    dlgAddRow()->show();
+    dlgAddRow()->hide();
     Zoom().SetPercent(300);
     for (const TDialogCase& c : cases) {
         SCOPED_TRACE(c.dialog->objectName().toStdString());

@@ -74,7 +74,7 @@ protected:
         file.write(bytes);
         file.close();
         prompts.openChoice = std::make_pair(Path(name), 1);
-        frm->mnuBtnOpen->trigger();
+        Action("mnuBtnOpen")->trigger();
         ASSERT_EQ(frm->Document().Filename(), Path(name));
     }
 
@@ -98,7 +98,7 @@ TEST_F(PrintWindowTest, CtrlPPrintsTheDocumentUnderItsNameWithoutFolder) {
 }
 
 TEST_F(PrintWindowTest, CancelPrintsNothing) {
-    frm->mnuBtnPrint->trigger();
+    Action("mnuBtnPrint")->trigger();
     EXPECT_EQ(dialogs.printDialogs, 1);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -107,27 +107,27 @@ TEST_F(PrintWindowTest, CancelPrintsNothing) {
 TEST_F(PrintWindowTest, PortraitWhateverThePrinterWasSetTo) {
     frm->PrintCommands().Printer().setPageOrientation(QPageLayout::Landscape);
     dialogs.printTo = Path("hoch.pdf");
-    frm->mnuBtnPrint->trigger();
+    Action("mnuBtnPrint")->trigger();
     EXPECT_TRUE(PdfInfo(Path("hoch.pdf"), "Page size").startsWith("595 x 842"));
 }
 
 TEST_F(PrintWindowTest, FileNameLineIsEmptyAtStartAndUnbenanntAfterNew) {
     dialogs.printTo = Path("start.pdf");
-    frm->mnuBtnPrint->trigger();
+    Action("mnuBtnPrint")->trigger();
     QStringList lines = Simplified(PdfPages(Path("start.pdf")).value(0));
     EXPECT_EQ(lines,
               QStringList({"TolvarComputer XP", "Idx Cmd Param", "1:", "2:", "Seite 1 von 1"}));
 
-    frm->mnuBtnNew->trigger();
+    Action("mnuBtnNew")->trigger();
     dialogs.printTo = Path("neu.pdf");
-    frm->mnuBtnPrint->trigger();
+    Action("mnuBtnPrint")->trigger();
     lines = Simplified(PdfPages(Path("neu.pdf")).value(0));
     EXPECT_EQ(lines.mid(0, 3), QStringList({"TolvarComputer XP", "[Unbenannt]", "Idx Cmd Param"}));
 }
 
 TEST_F(PrintWindowTest, AFailedJobReachesTheGeneralErrorReportAndTheNextOneWorks) {
     dialogs.printTo = Path("fehlt/out.pdf");
-    frm->mnuBtnPrint->trigger();
+    Action("mnuBtnPrint")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, TMessageKind::Error);
     EXPECT_EQ(messages[0].caption, "Tolvar Computer XP");
@@ -137,7 +137,7 @@ TEST_F(PrintWindowTest, AFailedJobReachesTheGeneralErrorReportAndTheNextOneWorks
                   .arg(Path("fehlt/out.pdf")));
 
     dialogs.printTo = Path("out.pdf");
-    frm->mnuBtnPrint->trigger();
+    Action("mnuBtnPrint")->trigger();
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(PdfPages(Path("out.pdf")).size(), 1);
 }
@@ -146,20 +146,20 @@ TEST_F(PrintWindowTest, PreviewIsBelowPrintInTheFileMenuWithoutShortcut) {
     auto* file = frm->menuBar()->findChild<QMenu*>("mnuFile");
     ASSERT_NE(file, nullptr);
     const QList<QAction*> items = file->actions();
-    const qsizetype print = items.indexOf(frm->mnuBtnPrint);
+    const qsizetype print = items.indexOf(Action("mnuBtnPrint"));
     ASSERT_GE(print, 0);
-    EXPECT_EQ(items.value(print + 1), frm->mnuBtnPrintPreview);
-    EXPECT_EQ(frm->mnuBtnPrintPreview->objectName(), "mnuBtnPrintPreview");
-    EXPECT_EQ(frm->mnuBtnPrintPreview->text(), "Druckvorschau...");
-    EXPECT_TRUE(frm->mnuBtnPrintPreview->shortcut().isEmpty());
+    EXPECT_EQ(items.value(print + 1), Action("mnuBtnPrintPreview"));
+    EXPECT_EQ(Action("mnuBtnPrintPreview")->objectName(), "mnuBtnPrintPreview");
+    EXPECT_EQ(Action("mnuBtnPrintPreview")->text(), "Druckvorschau...");
+    EXPECT_TRUE(Action("mnuBtnPrintPreview")->shortcut().isEmpty());
 }
 
 TEST_F(PrintWindowTest, PreviewPaintsTheSamePagesAsPrint) {
     OpenProgram("lang.tlp", 100, "Kommentar");
     dialogs.printTo = Path("druck.pdf");
-    frm->mnuBtnPrint->trigger();
+    Action("mnuBtnPrint")->trigger();
     dialogs.previewTo = Path("vorschau.pdf");
-    frm->mnuBtnPrintPreview->trigger();
+    Action("mnuBtnPrintPreview")->trigger();
 
     EXPECT_EQ(dialogs.previews, 1);
     EXPECT_EQ(dialogs.printDialogs, 1) << "the preview shows no print dialog of its own";
@@ -171,7 +171,7 @@ TEST_F(PrintWindowTest, PreviewPaintsTheSamePagesAsPrint) {
 
 TEST_F(PrintWindowTest, AFailureInThePreviewIsReportedWhenItCloses) {
     dialogs.previewTo = Path("fehlt/vorschau.pdf");
-    frm->mnuBtnPrintPreview->trigger();
+    Action("mnuBtnPrintPreview")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, TMessageKind::Error);
     EXPECT_TRUE(messages[0].text.startsWith("Die Druckausgabe"));
@@ -257,7 +257,7 @@ TEST_F(PrintWindowTest, TheRealPrintDialogOffersOnlyWhatThePrintoutFollows) {
         });
         dialog->findChild<QPushButton*>("properties")->click();
     });
-    frm->mnuBtnPrint->trigger();
+    Action("mnuBtnPrint")->trigger();
 
     EXPECT_EQ(offered, kFollowed);
     // The Print command prints portrait: no orientation to choose.
@@ -303,7 +303,7 @@ TEST_F(PrintWindowTest, TheRealPreviewShowsThePagesAndPrintsThemFromItsToolbar) 
         });
         print->trigger();
     });
-    frm->mnuBtnPrintPreview->trigger();
+    Action("mnuBtnPrintPreview")->trigger();
 
     EXPECT_TRUE(title.startsWith("Druckvorschau")) << title.toStdString();
     EXPECT_EQ(previewPages, 2);
