@@ -3,8 +3,8 @@
 // alone and with the program grid showing it.
 
 #include "ProgramTable.h"
+#include "uProgramEdit.h"
 #include "uProgramGrid.h"
-#include "uRowEdit.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uRowEdit.h"
+#include "uProgramEdit.h"
 
 #include <QDialog>
 #include <QPointer>
