@@ -26,3 +26,18 @@ inline void Fill(ProgramTable& table, const TBenchRows& rows) {
     WriteRows(table, rows);
     table.RenumberLabels();
 }
+
+// A large program of `rows` filled rows (inc, dec, jmp, stp in turn; jump
+// targets spread over the program, registers 1 to 64) and `spare` empty
+// rows behind, labels numbered.
+inline void FillLargeProgram(ProgramTable& table, int rows, int spare) {
+    table.SetRowCount(rows + 1 + spare);
+    static const char* const commands[] = {"inc", "dec", "jmp", "stp"};
+    for (int r = 1; r <= rows; ++r) {
+        const int kind = r % 4;
+        table.SetCell(ProgramTable::ColCmd, r, QString::fromLatin1(commands[kind]));
+        table.SetCell(ProgramTable::ColParam, r,
+                      QString::number(kind == 2 ? (qint64(r) * 7919) % rows + 1 : r % 64 + 1));
+    }
+    table.RenumberLabels();
+}

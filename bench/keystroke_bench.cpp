@@ -3,6 +3,7 @@
 // iteration leaves the program as it found it. A keystroke must cost what
 // it changes, not what the program holds.
 
+#include "BenchPrograms.h"
 #include "ProgramTable.h"
 #include "uProgramGrid.h"
 
@@ -16,13 +17,7 @@ constexpr int kRows = 1000000;
 
 // A filled program: every row holds a command and a parameter.
 void FillProgram(ProgramTable& table) {
-    table.SetRowCount(kRows + 3);
-    static const char* const commands[] = {"inc", "dec", "jmp", "stp"};
-    for (int r = 1; r <= kRows; ++r) {
-        table.SetCell(ProgramTable::ColCmd, r, QString::fromLatin1(commands[r % 4]));
-        table.SetCell(ProgramTable::ColParam, r, QString::number(r % 64 + 1));
-    }
-    table.RenumberLabels();
+    FillLargeProgram(table, kRows, 2);
 }
 
 // A program whose only content is its last row: whether it is blank can
@@ -75,12 +70,3 @@ BENCHMARK(BM_KeystrokeInGrid)
     ->Arg(caseMostlyBlank)
     ->Unit(benchmark::kMicrosecond);
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,7 @@
 // worst case: every row moves and every jump target is read. On the table
 // alone and with the program grid showing it.
 
+#include "BenchPrograms.h"
 #include "ProgramTable.h"
 #include "uProgramEdit.h"
 #include "uProgramGrid.h"
@@ -13,16 +14,9 @@
 namespace {
 constexpr int kRows = 1000000;
 
+// A filled program: every row holds a command and a parameter.
 void FillProgram(ProgramTable& table) {
-    table.SetRowCount(kRows + 1);
-    static const char* const commands[] = {"inc", "dec", "jmp", "stp"};
-    for (int r = 1; r <= kRows; ++r) {
-        const int kind = r % 4;
-        table.SetCell(ProgramTable::ColCmd, r, QString::fromLatin1(commands[kind]));
-        table.SetCell(ProgramTable::ColParam, r,
-                      QString::number(kind == 2 ? (qint64(r) * 7919) % kRows + 1 : r % 64 + 1));
-    }
-    table.RenumberLabels();
+    FillLargeProgram(table, kRows, 0);
 }
 
 void InsertThenDelete(benchmark::State& state, ProgramTable& table) {
@@ -54,12 +48,3 @@ void BM_RowsInGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_RowsInGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
