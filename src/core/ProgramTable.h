@@ -91,6 +91,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Announces that program rows moved: the row insertion and deletion
+    // commands call it once their rows are in place.
+    void NotifyRowsShifted(int first, int delta) { emit ProgramRowsShifted(first, delta); }
+
+signals:
+    // Program rows from `first` on moved by `delta` rows: delta > 0 inserted
+    // delta rows before `first`, delta < 0 deleted -delta rows starting at
+    // `first`. What is attached to a row (a breakpoint) follows it.
+    void ProgramRowsShifted(int first, int delta);
+
 private:
     struct Row {
         QString cmd;

@@ -119,6 +119,7 @@ bool InsertProgramRows(ProgramTable& table, int first, int count, const TConfirm
         table.ClearRow(r);
     ShiftJumpTargets(table, first, count);
     table.RenumberLabels();
+    table.NotifyRowsShifted(first, count);
     return true;
 }
 
@@ -137,5 +138,6 @@ bool DeleteProgramRows(ProgramTable& table, int start, int count, const TConfirm
     table.SetRowCount(table.RowCount() - count);
     ShiftJumpTargets(table, start, -count);
     table.RenumberLabels();
+    table.NotifyRowsShifted(start, -count);
     return true;
 }

@@ -4,6 +4,8 @@
 #include "uProgramEdit.h"
 
 #include <QStringList>
+#include <cstdlib>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +113,9 @@ TEST(RowEdit, InsertionAndDeletionOfProgramRows) {
             asked << text;
             return c.answer == ansJa;
         };
+        QList<std::pair<int, int>> shifts;
+        QObject::connect(t, &ProgramTable::ProgramRowsShifted,
+                         [&](int first, int delta) { shifts.append({first, delta}); });
         const bool changed =
             c.op == opDelete
                 ? DeleteProgramRows(*t, c.row, c.count, confirm)
@@ -120,6 +125,13 @@ TEST(RowEdit, InsertionAndDeletionOfProgramRows) {
         EXPECT_EQ(asked.size(), c.answer == ansNotAsked ? 0 : 1);
         if (!asked.isEmpty()) {
             EXPECT_EQ(asked.first(), IszWarningText());
+        }
+        // A change is announced once, with its rows' direction; none else.
+        ASSERT_EQ(shifts.size(), changed ? 1 : 0);
+        if (changed) {
+            EXPECT_EQ(shifts.first().second > 0, c.op != opDelete);
+            EXPECT_LE(std::abs(shifts.first().second), c.count);
+            EXPECT_GE(shifts.first().first, 1);
         }
         ExpectLabelsAndHeader(*t);
     }
