@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
     // current cell, like the in-place editor of a string grid.
     fEdit = new QLineEdit(viewport());
     fEdit->setObjectName(QStringLiteral("sgProgramEdit"));
-    fEdit->setAccessibleName(QStringLiteral("Parameter der Programmzeile"));
+    RetranslateUi();
     fEdit->setFrame(false);
     fEdit->setContextMenuPolicy(Qt::NoContextMenu); // the grid's menu instead
     fEdit->hide();
@@ -79,6 +80,15 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
     connect(&Zoom(), &TZoom::Changed, this, &TProgramGrid::ApplyZoom);
+}
+
+void TProgramGrid::RetranslateUi() {
+    fEdit->setAccessibleName(tr("Parameter der Programmzeile"));
+}
+
+void TProgramGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TProgramGrid::ApplyZoom() {

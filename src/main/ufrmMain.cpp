@@ -7,6 +7,7 @@
 #include "uFonts.h"
 #include "uHelp.h"
 #include "uImages.h"
+#include "uLanguage.h"
 #include "uMainStatusBar.h"
 #include "uMessageBox.h"
 #include "uNamed.h"
@@ -19,6 +20,7 @@
 #include "uRunDisplay.h"
 #include "uSelectAll.h"
 #include "uStatusBar.h"
+#include "uTranslations.h"
 #include "uUserError.h"
 #include "uUtils.h"
 #include "uVersion.h"
@@ -35,6 +37,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +48,7 @@
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
+    // The product's name, the same in every language.
     setWindowTitle(QStringLiteral("Tolvar Computer XP ({VERSION})"));
     setAccessibleName(QStringLiteral("Tolvar Computer XP"));
     setWindowIcon(Images::AppIcon());
@@ -68,12 +72,14 @@ TfrmMain::~TfrmMain() {
 // The parts
 
 void TfrmMain::CreateParts() {
-    clientArea = Named(new QWidget(this), "clientArea", QStringLiteral("Hauptfenster"));
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(clientArea);
     clientArea->resize(ClientWidth, ClientHeight);
     fClientLayout = new TAnchorLayout(clientArea, QSize(ClientWidth, ClientHeight));
 
-    imgLogo = Named(new QLabel(clientArea), "imgLogo", QStringLiteral("Logo"));
+    imgLogo = new QLabel(clientArea);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(Images::Logo());
     fClientLayout->Add(imgLogo, QRect(199, 4, 105, 105), Qt::LeftEdge | Qt::TopEdge);
 
@@ -100,6 +106,7 @@ void TfrmMain::CreateParts() {
     connect(statusBar, &TStatusBar::Clicked, this,
             [this](const QPoint& position) { RunCommand([&] { statusBarClick(position); }); });
     fActions = new TMainActions(*this, *this);
+    fActions->CheckLanguage(CurrentLanguage());
 
     fRunDisplay = new TRunDisplay(*this, fTable, *statusBar, pnlSteps, pnlCommand, *fProgramArea,
                                   *fRegisterArea, *fRunControls);
@@ -133,6 +140,45 @@ void TfrmMain::CreateParts() {
     connect(fWindowZoom, &TWindowZoom::LevelsChanged, this, &TfrmMain::UpdateZoomItems);
     fWindowZoom->CentreOnScreen(QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
     UpdateZoomItems();
+    RetranslateUi();
+}
+
+void TfrmMain::RetranslateUi() {
+    clientArea->setAccessibleName(tr("Hauptfenster"));
+    imgLogo->setAccessibleName(tr("Logo"));
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The widget parts follow by themselves; the actions and the run
+    // controls are no widgets and follow from here.
+    RetranslateUi();
+    fActions->RetranslateUi();
+    fActions->CheckLanguage(CurrentLanguage());
+    fRunControls->RetranslateUi();
+    RetranslateMainStatusBar(*statusBar);
+    FormResize();
+    // Numbers in the status bar take the language's form.
+    fRunDisplay->FlushDisplay();
+}
+
+void TfrmMain::ChooseLanguage(const QString& language) {
+    // Without Qt's own German only the standard dialogs stay English; a
+    // missing English translation of the program itself is reported.
+    if (!ApplyLanguage(language) && language != u"de")
+        ShowErrorReport(this,
+                        tr("Die Übersetzung „%1“ fehlt in dieser Installation").arg(language));
+    StoreLanguage(language);
+    fActions->CheckLanguage(CurrentLanguage());
+}
+
+void TfrmMain::mnuBtnLangDeClick() {
+    ChooseLanguage(QStringLiteral("de"));
+}
+
+void TfrmMain::mnuBtnLangEnClick() {
+    ChooseLanguage(QStringLiteral("en"));
 }
 
 void TfrmMain::SetTabOrder() {
@@ -169,8 +215,10 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormShow() {
     // Row 1's parameter cell, then the command-line file the first time.
-    RunCommand(
-        [this] { fDocument->FormShow(WithoutZoomOption(QCoreApplication::arguments().mid(1))); });
+    RunCommand([this] {
+        const QStringList arguments = WithoutZoomOption(QCoreApplication::arguments().mid(1));
+        fDocument->FormShow(ParseLanguageOption(arguments).arguments);
+    });
     fRunDisplay->FlushDisplay();
 }
 
@@ -233,7 +281,7 @@ void TfrmMain::RunCommand(const std::function<void()>& command) {
         // Our own texts are UTF-8; so are the standard library's here.
         ShowErrorReport(this, QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowErrorReport(this, QStringLiteral("Unbekannter Fehler"));
+        ShowErrorReport(this, tr("Unbekannter Fehler"));
     }
 }
 
@@ -301,8 +349,8 @@ void TfrmMain::mnuBtnTestCasesClick() {
 // goes back to row 1, so the case can be stepped through and repeated.
 void TfrmMain::TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values) {
     if (fEngine->Running()) {
-        fDocumentHost->ShowNotice(QStringLiteral(
-            "Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft."));
+        fDocumentHost->ShowNotice(
+            tr("Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft."));
         return;
     }
     fActions->CheckDataType(type);

@@ -118,6 +118,8 @@ public slots:
     void mnuBtnZoomInClick() override;
     void mnuBtnZoomOutClick() override;
     void mnuBtnZoomResetClick() override;
+    void mnuBtnLangDeClick() override;
+    void mnuBtnLangEnClick() override;
     void mnuBtnHelpClick() override;
     void mnuBtnUpdateClick() override;
     void mnuBtnAboutClick() override;
@@ -130,6 +132,7 @@ private slots:
     void ProgramRowsChanged();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -143,6 +146,10 @@ private:
 
     void CreateParts();
     void SetTabOrder();
+    // Captions, names and status texts in the current language.
+    void RetranslateUi();
+    // Switches the window to `language` ("de", "en") and remembers it.
+    void ChooseLanguage(const QString& language);
     void SetRegisterCount(int count);
 
     // The row dialogs, preset for `row` (of the grid's popup cell or 1) and

@@ -47,6 +47,8 @@ public:
     TOLVAR_RECORD(mnuBtnZoomInClick)
     TOLVAR_RECORD(mnuBtnZoomOutClick)
     TOLVAR_RECORD(mnuBtnZoomResetClick)
+    TOLVAR_RECORD(mnuBtnLangDeClick)
+    TOLVAR_RECORD(mnuBtnLangEnClick)
     TOLVAR_RECORD(mnuBtnHelpClick)
     TOLVAR_RECORD(mnuBtnUpdateClick)
     TOLVAR_RECORD(mnuBtnAboutClick)
@@ -90,6 +92,8 @@ TEST_F(MainActionsTest, EveryItemRunsItsOwnHandler) {
         {"mnuBtnZoomIn", "mnuBtnZoomInClick"},
         {"mnuBtnZoomOut", "mnuBtnZoomOutClick"},
         {"mnuBtnZoomReset", "mnuBtnZoomResetClick"},
+        {"mnuBtnLangDe", "mnuBtnLangDeClick"},
+        {"mnuBtnLangEn", "mnuBtnLangEnClick"},
         {"mnuBtnHelp", "mnuBtnHelpClick"},
         {"mnuBtnUpdate", "mnuBtnUpdateClick"},
         {"mnuBtnAbout", "mnuBtnAboutClick"},
@@ -125,7 +129,8 @@ TEST_F(MainActionsTest, MenusHoldTheirItemsInOrderWithRules) {
                     "mnuBtnPrintPreview mnuBtnTestCases - mnuBtnExit"},
         {"mnuExport", "mnuBtnExpBack mnuBtnExpTxt"},
         {"mnuEdit", "mnuBtnAddRow mnuBtnDelRow - mnuBtnDelComment"},
-        {"mnuSettings", "[mnuRegisterType] [mnuZoom] mnuBtnSettings"},
+        {"mnuSettings", "[mnuRegisterType] [mnuZoom] [mnuLanguage] mnuBtnSettings"},
+        {"mnuLanguage", "mnuBtnLangDe mnuBtnLangEn"},
         {"mnuRegisterType", "mnuBtnDTByte mnuBtnDTShortInt - mnuBtnDTWord mnuBtnDTSmallInt"},
         {"mnuZoom", "mnuBtnZoomIn mnuBtnZoomOut - mnuBtnZoomReset - mnuBtnZoom100 mnuBtnZoom125 "
                     "mnuBtnZoom150 mnuBtnZoom175 mnuBtnZoom200 mnuBtnZoom225 mnuBtnZoom250 "
