@@ -3,7 +3,11 @@
 // comes back exactly, and the choice is remembered.
 #include "WindowFixture.h"
 #include "uLanguage.h"
+#include "uFonts.h"
+#include "uMainStatusBar.h"
 #include "uTsFile.h"
+#include "uWindowZoom.h"
+#include "uZoom.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -87,7 +91,8 @@ void SwitchTo(QMainWindow& window, const char* item) {
 class LanguageWindowTest : public TWindowTest {
 protected:
     void TearDown() override {
-        // Later tests expect the German window.
+        // Later tests expect the German window at 100 %.
+        Zoom().Reset();
         ApplyLanguage(QStringLiteral("de"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         StoreLanguage(QStringLiteral("de"));
@@ -159,6 +164,55 @@ TEST_F(LanguageWindowTest, TheMenuOffersEachLanguageInItselfAndRemembersTheChoic
     frm = CreateApplicationWindows();
     EXPECT_TRUE(Action("mnuBtnLangEn")->isChecked());
     EXPECT_EQ(Menu("mnuFile")->title(), QStringLiteral("File"));
+}
+
+// Where a caption of the window does not fit its control: "name: text".
+QStringList CutCaptions(QMainWindow& window) {
+    QStringList cut;
+    auto check = [&](const QWidget* w, const QString& text, int need, int room) {
+        if (!text.isEmpty() && need > room)
+            cut << QStringLiteral("%1: %2 (%3 > %4)")
+                       .arg(w->objectName(), text)
+                       .arg(need)
+                       .arg(room);
+    };
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != &window) continue;
+        const QFontMetrics metrics(w->font());
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+            check(w, label->text(), metrics.horizontalAdvance(label->text()),
+                  label->contentsRect().width());
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            check(w, button->text(), metrics.horizontalAdvance(button->text()),
+                  button->width() - 4);
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            check(w, group->title(), metrics.horizontalAdvance(group->title()),
+                  group->width() - 16);
+        else if (auto* bar = qobject_cast<TStatusBar*>(w))
+            for (int i : {pnlStepsCaption, pnlCommandCaption, pnlFileCaption}) {
+                const QString text = bar->PanelText(i);
+                const int room = bar->PanelRect(i).width() - Zoomed(2) - 2 * Zoomed(3);
+                check(w, text,
+                      QFontMetrics(FontFitting(bar->font(), text, room)).horizontalAdvance(text),
+                      room);
+            }
+    }
+    return cut;
+}
+
+// The English captions are whole at 100 % and at 200 %.
+TEST_F(LanguageWindowTest, EnglishCaptionsAreWholeAtNormalAndDoubleSize) {
+    frm->WindowZoom().SetScreenArea(QRect(0, 0, 2560, 1600));
+    SwitchTo(*frm, "mnuBtnLangEn");
+    for (int percent : {100, 200}) {
+        SCOPED_TRACE(percent);
+        Zoom().SetPercent(percent);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Label("Label1")->text(), QStringLiteral("Count:"));
+        const QStringList cut = CutCaptions(*frm);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    }
+    Zoom().Reset();
 }
 
 } // namespace
