@@ -1,6 +1,7 @@
 #include "uRunControls.h"
 
 #include "uAnchorLayout.h"
+#include "uAnnounce.h"
 #include "uImages.h"
 #include "uZoom.h"
 #include "uZoomStyle.h"
@@ -83,7 +84,9 @@ void TRunControls::RetranslateUi() {
     grpTimer->setTitle(tr("Geschwindigkeit"));
     grpTimer->setAccessibleName(grpTimer->title());
     imgTimer->setAccessibleName(tr("Uhr"));
-    lblSpeed->setAccessibleName(tr("Pause je Schritt"));
+    // The pause is the label's name, announced as it changes; what it
+    // means is its description.
+    lblSpeed->setAccessibleDescription(tr("Pause je Schritt"));
     tbSpeed->setAccessibleName(tr("Geschwindigkeit: Pause je Schritt in Millisekunden"));
 }
 
@@ -101,7 +104,7 @@ void TRunControls::SetButtonEnabled(TButton button, bool enabled) {
 
 void TRunControls::tbSpeedChange() {
     fSpeed = tbSpeed->value();
-    lblSpeed->setText(QString::number(fSpeed) + QStringLiteral(" ms/step"));
+    SetAnnouncedText(lblSpeed, QString::number(fSpeed) + QStringLiteral(" ms/step"));
 }
 
 void TRunControls::ApplyZoom() {

@@ -8,6 +8,7 @@
 #include "uRunControls.h"
 #include "uZoom.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -240,6 +241,10 @@ TEST(RunControls, ButtonsReportClicksAndTheSliderIsThePause) {
         slider->setValue(ms);
         EXPECT_EQ(controls.SpeedMs(), ms);
         EXPECT_EQ(label->text(), QString::number(ms) + QStringLiteral(" ms/step"));
+        // A screen reader reads the pause itself, not a fixed name.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
     }
     const QList<QWidget*> order{
         controls.Button(TRunControls::Start), controls.Button(TRunControls::Stop),
