@@ -121,7 +121,7 @@ TEST_F(MainActionsTest, MenusHoldTheirItemsInOrderWithRules) {
         const char* menu;
         const char* items;
     } menus[] = {
-        {"mnuFile", "mnuBtnNew mnuBtnOpen - mnuBtnSave mnuBtnSaveAs - [mnuExport] - mnuBtnPrint "
+        {"mnuFile", "mnuBtnNew mnuBtnOpen [mnuExamples] - mnuBtnSave mnuBtnSaveAs - [mnuExport] - mnuBtnPrint "
                     "mnuBtnPrintPreview mnuBtnTestCases - mnuBtnExit"},
         {"mnuExport", "mnuBtnExpBack mnuBtnExpTxt"},
         {"mnuEdit", "mnuBtnAddRow mnuBtnDelRow - mnuBtnDelComment"},
