@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,6 +199,36 @@ TEST_F(ExamplesWindowTest, TheExampleSetsUpTheRegistersItNeeds) {
         EXPECT_EQ(frm->Actions().CheckedDataType(), needs.type);
         EXPECT_EQ(Group("grpRegisters")->title(), DataTypeCaption(needs.type));
     }
+}
+
+// During a run the example opens as Open would, but the registers, which
+// the run uses, stay as they are; a notice says what the example needs.
+TEST_F(ExamplesWindowTest, DuringARunTheRegistersAreLeftAlone) {
+    frm->Table().SetCell(1, 1, "inc");
+    frm->Table().SetCell(2, 1, "1");
+    frm->Table().SetCell(1, 2, "jmp");
+    frm->Table().SetCell(2, 2, "1");
+    tbSpeed()->setValue(0);
+    TExampleRegisters needs;
+    ASSERT_TRUE(ReadExampleRegisters(Program("de", "multiplication"), needs));
+    ASSERT_NE(needs.type, dtByte);
+
+    bool sawRun = false;
+    QTimer::singleShot(200, frm.get(), [&] {
+        sawRun = frm->Engine().Running();
+        Item("multiplication")->trigger();
+        EXPECT_EQ(frm->Table().GetCell(1, 1), "isz");
+        EXPECT_EQ(frm->Registers().DataType(), dtByte);
+        EXPECT_EQ(frm->Registers().Count(), 8);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.contains(DataTypeMenuCaption(needs.type)))
+            << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(QString::number(needs.count)));
+        if (frm->Engine().Running()) frm->btnStopClick();
+    });
+    QTest::mouseClick(Button("btnStart"), Qt::LeftButton);
+    EXPECT_TRUE(sawRun);
+    EXPECT_FALSE(frm->Engine().Running());
 }
 
 // With the keyboard alone: in the open menu "Datei" the arrow keys reach
