@@ -35,9 +35,8 @@ QList<TExample> ListExamples(const QString& folder, const QString& language) {
 
 QString ExampleCaseFile(const QString& programFile) {
     const QFileInfo program(programFile);
-    return QDir::cleanPath(program.absoluteDir().filePath(QStringLiteral("../") +
-                                                          program.completeBaseName() +
-                                                          QStringLiteral(".tlt")));
+    return QDir::cleanPath(program.absoluteDir().filePath(
+        QStringLiteral("../") + program.completeBaseName() + QStringLiteral(".tlt")));
 }
 
 bool ReadExampleRegisters(const QString& programFile, TExampleRegisters& registers) {

@@ -102,8 +102,9 @@ void TfrmMain::CreateParts() {
     connect(statusBar, &TStatusBar::Clicked, this,
             [this](const QPoint& position) { RunCommand([&] { statusBarClick(position); }); });
     fActions = new TMainActions(*this, *this);
-    fExampleMenu = new TExampleMenu(*fActions->Menu("mnuExamples"),
-                                    FindExampleFolder(QCoreApplication::applicationDirPath()), this);
+    fExampleMenu =
+        new TExampleMenu(*fActions->Menu("mnuExamples"),
+                         FindExampleFolder(QCoreApplication::applicationDirPath()), this);
     connect(fExampleMenu, &TExampleMenu::ExampleChosen, this,
             [this](const QString& file) { RunCommand([&] { mnuBtnExampleClick(file); }); });
 

@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(ExampleFolderTest, ListsTheProgramsOfOneLanguageByTitle) {
-    const QString zeta = Write(Path("de/zeta.tlp"), "stp | \r\n<--+++-->\r\n  Addieren  \r\nR1 + R2\r\n");
+    const QString zeta =
+        Write(Path("de/zeta.tlp"), "stp | \r\n<--+++-->\r\n  Addieren  \r\nR1 + R2\r\n");
     Write(Path("de/alpha.tlp"), "stp | \r\n<--+++-->\r\nZählen\r\n");
     Write(Path("de/Mitte.tlp"), "stp | \r\n");
     Write(Path("de/notes.txt"), "stp | \r\n<--+++-->\r\nAaa\r\n");
@@ -137,7 +138,8 @@ TEST_F(ShippedExamples, ProgramsAgreeAndCommentsNoteTheRegisters) {
                 ASSERT_EQ(table.RowCount(), german.RowCount());
                 for (int r = 1; r < table.RowCount(); ++r)
                     for (int c = 1; c <= 2; ++c)
-                        EXPECT_EQ(table.GetCell(c, r).toStdString(), german.GetCell(c, r).toStdString())
+                        EXPECT_EQ(table.GetCell(c, r).toStdString(),
+                                  german.GetCell(c, r).toStdString())
                             << "row " << r;
             }
             const QRegularExpression note(QString::fromLatin1(language.note));

@@ -33,8 +33,7 @@ protected:
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString source = it.next();
-            const QString target =
-                folder + source.mid(QStringLiteral(TOLVAR_EXAMPLES_DIR).size());
+            const QString target = folder + source.mid(QStringLiteral(TOLVAR_EXAMPLES_DIR).size());
             QDir().mkpath(QFileInfo(target).absolutePath());
             ASSERT_TRUE(QFile::copy(source, target)) << target.toStdString();
         }
@@ -160,7 +159,8 @@ TEST_F(ExamplesWindowTest, AnExampleOpensAsACopyThatSaveNeverWritesBack) {
     prompts.saveChoice = dir.filePath("mine.tlp");
     Action("mnuBtnSave")->trigger();
     EXPECT_EQ(frm->Document().Filename(), dir.filePath("mine.tlp"));
-    EXPECT_EQ(Read(dir.filePath("mine.tlp")), ProgramFileText(expected, expectedComment).toLatin1());
+    EXPECT_EQ(Read(dir.filePath("mine.tlp")),
+              ProgramFileText(expected, expectedComment).toLatin1());
     EXPECT_EQ(Read(shipped), original);
 }
 
@@ -184,8 +184,10 @@ TEST_F(ExamplesWindowTest, TheExampleSetsUpTheRegistersItNeeds) {
         const char* example;
         TDataType type;
         int count;
-    } cases[] = {{"multiplication", dtByte, 3}, {"multiplication", dtSmallInt, 12},
-                 {"addition", dtWord, 1}, {"addition", dtByte, 8}};
+    } cases[] = {{"multiplication", dtByte, 3},
+                 {"multiplication", dtSmallInt, 12},
+                 {"addition", dtWord, 1},
+                 {"addition", dtByte, 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.type) + " " +
                      std::to_string(c.count));
