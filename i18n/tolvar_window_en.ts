@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>TExampleMenu</name>
+    <message>
+        <source>(keine Beispiele gefunden)</source>
+        <translation>(no examples found)</translation>
+    </message>
+</context>
+<context>
     <name>TMainActions</name>
     <message>
         <source>Datei</source>
@@ -141,6 +148,10 @@
     <message>
         <source>Programmzeile</source>
         <translation>Program row</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
     </message>
 </context>
 <context>
@@ -448,6 +459,10 @@
     <message>
         <source>Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft.</source>
         <translation>A case can be taken over only when the program is no longer running.</translation>
+    </message>
+    <message>
+        <source>Das Beispiel braucht den Registertyp %1 und %2 Register. Bitte stellen Sie beides ein, wenn das laufende Programm angehalten ist.</source>
+        <translation>The example needs the register type %1 and %2 registers. Please set both once the running program has stopped.</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,9 @@ const TActionDescriptor kMenuTable[] = {
      &H::mnuBtnNewClick},
     {D::Item, "mnuFile", "mnuBtnOpen", QT_TRANSLATE_NOOP("TMainActions", "Öffnen..."), "Ctrl+O", 1,
      &H::mnuBtnOpenClick},
+    // Its items are the example programs found (TExampleMenu).
+    {D::Submenu, "mnuFile", "mnuExamples", QT_TRANSLATE_NOOP("TMainActions", "Beispiele"), nullptr,
+     -1, nullptr},
     {D::Separator, "mnuFile", nullptr, nullptr, nullptr, -1, nullptr},
     {D::Item, "mnuFile", "mnuBtnSave", QT_TRANSLATE_NOOP("TMainActions", "Speichern"), "Ctrl+S", 2,
      &H::mnuBtnSaveClick},
