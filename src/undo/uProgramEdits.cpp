@@ -34,7 +34,10 @@ TProgramEdits::TProgramEdits(ProgramTable& table, QObject* parent)
     connect(&fStack, &QUndoStack::redoTextChanged, this, &TProgramEdits::StateChanged);
 }
 
-TProgramEdits::~TProgramEdits() = default;
+TProgramEdits::~TProgramEdits() {
+    // The stack empties itself when it goes; nobody is to hear of that.
+    fStack.blockSignals(true);
+}
 
 void TProgramEdits::SetCommentAccess(std::function<QStringList()> get,
                                      std::function<void(const QStringList&)> set) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -78,6 +79,10 @@ protected:
         });
         Action(item)->trigger();
         ASSERT_TRUE(shown);
+        // The keys go to the window again, as the desktop gives it back the
+        // focus when the dialog closes.
+        QApplication::setActiveWindow(frm.get());
+        ASSERT_EQ(QApplication::activeWindow(), frm.get());
     }
     void ClearComment() { QTest::keyClick(frm.get(), Qt::Key_Delete, Qt::AltModifier); }
 
@@ -191,9 +196,9 @@ TEST_F(UndoWindowTest, MenuItemsNameTheCommandAndAreOffWithNothingToDoOrDuringAR
     EXPECT_EQ(Menu("mnuEdit")->actions().value(1), redo);
     EXPECT_TRUE(Menu("mnuEdit")->actions().value(2)->isSeparator());
     const auto expectItems = [&](const char* undoText, const char* redoText) {
-        EXPECT_EQ(undo->text(), QString::fromUtf8(undoText));
+        EXPECT_EQ(undo->text().toStdString(), undoText);
         EXPECT_EQ(undo->isEnabled(), undo->text().contains(u':'));
-        EXPECT_EQ(redo->text(), QString::fromUtf8(redoText));
+        EXPECT_EQ(redo->text().toStdString(), redoText);
         EXPECT_EQ(redo->isEnabled(), redo->text().contains(u':'));
     };
     expectItems("Rückgängig", "Wiederholen");
@@ -225,13 +230,13 @@ TEST_F(UndoWindowTest, MenuItemsNameTheCommandAndAreOffWithNothingToDoOrDuringAR
         // and Ctrl+Shift+Z redo it.
         sgProgram()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(redo->text(), QString::fromUtf8(redoText));
+        EXPECT_EQ(redo->text().toStdString(), redoText.toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(undo->text(), QString::fromUtf8(undoText));
+        EXPECT_EQ(undo->text().toStdString(), undoText.toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(undo->text(), QString::fromUtf8(undoText));
+        EXPECT_EQ(undo->text().toStdString(), undoText.toStdString());
     }
 
     // In the comment box the keys work on the box's own typing.
