@@ -13,6 +13,7 @@ class QLabel;
 class TAnchorLayout;
 class TDocument;
 class TEngine;
+class TExampleMenu;
 class TPrintCommands;
 class TProgramEdits;
 class TPrintDialogs;
@@ -66,6 +67,7 @@ public:
     TRunControls& RunControls() const { return *fRunControls; }
     TRunDisplay& RunDisplay() const { return *fRunDisplay; }
     TStatusBar& StatusBar() const { return *statusBar; }
+    TExampleMenu& ExampleMenu() const { return *fExampleMenu; }
 
     // The questions and file dialogs; tests put in their own, nullptr
     // brings back the real ones.
@@ -102,6 +104,7 @@ public slots:
     void mnuBtnOpenClick() override;
     void mnuBtnSaveClick() override;
     void mnuBtnSaveAsClick() override;
+    void mnuBtnExampleClick(const QString& programFile);
     void mnuBtnExpBackClick() override;
     void mnuBtnExpTxtClick() override;
     void mnuBtnPrintClick() override;
@@ -154,6 +157,8 @@ private:
     // dialogs and the comment; the Undo and Redo items follow it.
     void CreateEdits();
     void UpdateUndoItems();
+    // Register type and count through the usual register commands.
+    void SetRegisterSetup(TDataType type, int count);
 
     // Zoom: fonts, pictures and the window's size follow it.
     void ApplyZoom();
@@ -181,6 +186,7 @@ private:
     TRunControls* fRunControls = nullptr;
     TRunDisplay* fRunDisplay = nullptr;
     TWindowZoom* fWindowZoom = nullptr;
+    TExampleMenu* fExampleMenu = nullptr;
 
     TdlgAddRow* dlgAddRow = nullptr;
     TdlgDelRow* dlgDelRow = nullptr;
