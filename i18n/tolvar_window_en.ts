@@ -153,6 +153,14 @@
         <source>Beispiele</source>
         <translation>Examples</translation>
     </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -202,6 +210,33 @@
     <message>
         <source>Befehl wählen</source>
         <translation>Choose a command</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramCommand</name>
+    <message>
+        <source>Parameter ändern</source>
+        <translation>Change parameter</translation>
+    </message>
+    <message>
+        <source>Befehl löschen</source>
+        <translation>Delete command</translation>
+    </message>
+    <message>
+        <source>Befehl ändern</source>
+        <translation>Change command</translation>
+    </message>
+    <message>
+        <source>Zeilen einfügen</source>
+        <translation>Insert rows</translation>
+    </message>
+    <message>
+        <source>Zeilen löschen</source>
+        <translation>Delete rows</translation>
+    </message>
+    <message>
+        <source>Kommentar löschen</source>
+        <translation>Delete comment</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,11 @@ const TActionDescriptor kMenuTable[] = {
 
     {D::Submenu, "mnuMain", "mnuEdit", QT_TRANSLATE_NOOP("TMainActions", "Bearbeiten"), nullptr, -1,
      nullptr},
+    {D::Item, "mnuEdit", "mnuBtnUndo", QT_TRANSLATE_NOOP("TMainActions", "Rückgängig"), "Ctrl+Z",
+     -1, &H::mnuBtnUndoClick},
+    {D::Item, "mnuEdit", "mnuBtnRedo", QT_TRANSLATE_NOOP("TMainActions", "Wiederholen"),
+     "Ctrl+Y; Ctrl+Shift+Z", -1, &H::mnuBtnRedoClick},
+    {D::Separator, "mnuEdit", nullptr, nullptr, nullptr, -1, nullptr},
     {D::Item, "mnuEdit", "mnuBtnAddRow", QT_TRANSLATE_NOOP("TMainActions", "Zeile(n) einfügen"),
      "Ctrl+I", 8, &H::mnuBtnAddRowClick},
     {D::Item, "mnuEdit", "mnuBtnDelRow", QT_TRANSLATE_NOOP("TMainActions", "Zeile(n) löschen"),
@@ -165,6 +170,8 @@ TMainActions::TMainActions(QMainWindow& window, IMainHandlers& handlers)
     }
     AddZoomLevels(Menu("mnuZoom"));
     RetranslateUi();
+    // Nothing to undo or redo in a new window.
+    ShowUndoState(false, QString(), false, QString());
 }
 
 void TMainActions::RetranslateUi() {
@@ -312,6 +319,16 @@ void TMainActions::UpdateZoomItems(const std::function<bool(int)>& allowed) {
         level->setChecked(p == percent);
         level->setEnabled(p == percent || allowed(p));
     }
+}
+
+void TMainActions::ShowUndoState(bool canUndo, const QString& undoName, bool canRedo,
+                                 const QString& redoName) {
+    const auto show = [](QAction* item, bool on, const QString& caption, const QString& name) {
+        item->setEnabled(on);
+        item->setText(on && !name.isEmpty() ? caption + QStringLiteral(": ") + name : caption);
+    };
+    show(Action("mnuBtnUndo"), canUndo, tr("Rückgängig"), undoName);
+    show(Action("mnuBtnRedo"), canRedo, tr("Wiederholen"), redoName);
 }
 
 void TMainActions::ApplyZoom() {

@@ -2,8 +2,8 @@
 // whole window at once, English leaves no German text anywhere, German
 // comes back exactly, and the choice is remembered.
 #include "WindowFixture.h"
-#include "uLanguage.h"
 #include "uFonts.h"
+#include "uLanguage.h"
 #include "uMainStatusBar.h"
 #include "uTsFile.h"
 #include "uWindowZoom.h"
@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -104,6 +105,13 @@ TEST_F(LanguageWindowTest, EnglishLeavesNoGermanTextAndGermanComesBackExactly) {
     // Some registers, so that their panels are walked too.
     frm->RegisterArea().SetChosenCount(3);
     frm->btnSetRegCountClick();
+    // Edits, so that Undo and Redo name a command of the history.
+    for (int row : {1, 2}) {
+        ASSERT_TRUE(sgProgram()->SetCurrentCell(ProgramTable::ColParam, row));
+        QTest::keyClicks(sgProgram()->ParamEditor(), QStringLiteral("5"));
+    }
+    Action("mnuBtnUndo")->trigger();
+    ASSERT_EQ(Action("mnuBtnRedo")->text(), QStringLiteral("Wiederholen: Parameter ändern"));
     const QStringList german = WindowTexts(*frm);
     const QSet<QString> germanOnly = GermanOnlyTexts();
     ASSERT_FALSE(germanOnly.isEmpty());
@@ -121,6 +129,9 @@ TEST_F(LanguageWindowTest, EnglishLeavesNoGermanTextAndGermanComesBackExactly) {
     EXPECT_NE(english, german);
     EXPECT_EQ(Menu("mnuFile")->title(), QStringLiteral("File"));
     EXPECT_EQ(Group("grpControls")->title(), QStringLiteral("Control"));
+    // The history's command names follow too.
+    EXPECT_EQ(Action("mnuBtnUndo")->text(), QStringLiteral("Undo: Change parameter"));
+    EXPECT_EQ(Action("mnuBtnRedo")->text(), QStringLiteral("Redo: Change parameter"));
 
     SwitchTo(*frm, "mnuBtnLangDe");
     EXPECT_EQ(WindowTexts(*frm), german);
