@@ -16,6 +16,7 @@ class TEngine;
 class TPrintCommands;
 class TPrintDialogs;
 class TPrompts;
+class TRecoveryKeeper;
 class TProgramArea;
 class TRegisterArea;
 class TRunControls;
@@ -56,6 +57,8 @@ public:
     RegisterBank& Registers() { return fRegisters; }
     TEngine& Engine() { return *fEngine; }
     TDocument& Document() { return *fDocument; }
+    // The recovery copy of unsaved work.
+    TRecoveryKeeper& Recovery() { return *fRecovery; }
 
     // The parts.
     TMainActions& Actions() const { return *fActions; }
@@ -144,6 +147,12 @@ private:
     void CreateParts();
     void SetTabOrder();
     void SetRegisterCount(int count);
+    // Offers the unsaved work of earlier runs that did not end normally;
+    // true when one became the document.
+    bool OfferRecovery();
+    // A document command has ended: the recovery copy follows the
+    // document's changed mark.
+    void DocumentSettled();
 
     // The row dialogs, preset for `row` (of the grid's popup cell or 1) and
     // shown modally; a change they make marks the document.
@@ -162,6 +171,10 @@ private:
     std::unique_ptr<TWindowDocumentHost> fDocumentHost;
     std::unique_ptr<TDocument> fDocument;
     std::unique_ptr<TPrintCommands> fPrint;
+    std::unique_ptr<TRecoveryKeeper> fRecovery;
+    bool fRecoveryOffered = false;
+    // A restored document is not replaced by the command-line file.
+    bool fRestored = false;
 
     QWidget* clientArea = nullptr;
     TAnchorLayout* fClientLayout = nullptr;
