@@ -50,7 +50,7 @@ void BM_RecoveryWriteStartsOnGuiThread(benchmark::State& state) {
         d.keeper->WriteNow();
         state.PauseTiming();
         d.keeper->WaitForWrites();
-        QCoreApplication::processEvents(); // frees the snapshot
+        QCoreApplication::processEvents(); // the report of the write
         state.ResumeTiming();
     }
 }

@@ -63,9 +63,11 @@ void TRecoveryKeeper::WriteNow() {
         return;
     }
     // Only the snapshot is taken here: the rows are shared copies, so this
-    // costs a copy of the row array, not of the texts.
+    // costs a copy of the row array, not of the texts. It belongs to no
+    // thread, so that the worker frees it too.
     auto snapshot = std::make_shared<ProgramTable>();
     snapshot->Assign(fTable);
+    snapshot->moveToThread(nullptr);
     const QString& name = fDocument.Filename();
     const bool isPath = !name.isEmpty() && name != kUntitledName && name != kImportedName;
     const QString originalName = isPath ? name : QString();
@@ -75,14 +77,9 @@ void TRecoveryKeeper::WriteNow() {
         QString error;
         const bool ok = fStore.Write(EncodeText(ProgramFileText(*snapshot, comment)),
                                      originalName, generation, &error);
-        // The snapshot goes back to be freed on the thread it belongs to.
+        snapshot.reset();
         QMetaObject::invokeMethod(
-            this,
-            [this, ok, error, snapshot = std::move(snapshot)]() mutable {
-                snapshot.reset();
-                WriteFinished(ok, error);
-            },
-            Qt::QueuedConnection);
+            this, [this, ok, error] { WriteFinished(ok, error); }, Qt::QueuedConnection);
     });
 }
 

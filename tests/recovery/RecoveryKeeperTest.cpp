@@ -72,17 +72,19 @@ TEST_F(RecoveryKeeperTest, TheCopyIsWhatSaveWouldWriteAndRestoresAsChangedUnderI
 }
 
 TEST_F(RecoveryKeeperTest, OnlyAWhileAfterTheLastChangeIsACopyWritten) {
-    auto keeper = MakeKeeper(Folder(), 300);
+    auto keeper = MakeKeeper(Folder(), 1000);
     QSignalSpy written(keeper.get(), &TRecoveryKeeper::CopyWritten);
     doc.MarkChanged();
-    for (int i = 1; i <= 5; ++i) {
+    // Typing for longer than the delay, a change every 300 ms: each
+    // change starts the delay again, so nothing is written meanwhile.
+    for (int i = 1; i <= 8; ++i) {
         table.SetCell(ProgramTable::ColParam, 1, QString::number(i));
-        QTest::qWait(100); // typing: each change starts the delay again
+        QTest::qWait(300);
     }
     EXPECT_EQ(written.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(keeper->Store().CopyFile()));
-    ASSERT_TRUE(written.wait(3000));
-    QTest::qWait(400);
+    ASSERT_TRUE(written.wait(10000));
+    QTest::qWait(200);
     EXPECT_EQ(written.count(), 1);
     EXPECT_EQ(ReadBytes(keeper->Store().CopyFile()), SavedBytes());
 }
