@@ -51,8 +51,9 @@ protected:
             if (stay && out.contains("READY")) break;
         }
         if (!stay) {
-            if (run.process->state() != QProcess::NotRunning)
+            if (run.process->state() != QProcess::NotRunning) {
                 EXPECT_TRUE(run.process->waitForFinished(30000));
+            }
             out += run.process->readAll();
             EXPECT_EQ(run.process->exitCode(), 0) << out.constData();
         }
