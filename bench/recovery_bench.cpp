@@ -32,9 +32,8 @@ struct TBenchDocument {
     TBenchDocument() : doc(table, host) {
         FillLargeProgram(table, kRows, 2);
         doc.MarkChanged();
-        keeper = std::make_unique<TRecoveryKeeper>(
-            dir.filePath(QStringLiteral("recovery")), table, doc,
-            [this] { return host.CommentLines(); });
+        keeper = std::make_unique<TRecoveryKeeper>(dir.filePath(QStringLiteral("recovery")), table,
+                                                   doc, [this] { return host.CommentLines(); });
     }
     QTemporaryDir dir;
     ProgramTable table;

@@ -93,8 +93,8 @@ TRecoveryAnswer TPrompts::AskRecovery(QWidget* parent, const QString& question) 
                     parent);
     box.setObjectName(QStringLiteral("dlgRecovery"));
     new TCentreOnShow(&box, CentreOfWindow(parent));
-    QPushButton* discard = box.addButton(
-        QCoreApplication::translate("TPrompts", "&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("TPrompts", "&Verwerfen"),
+                                         QMessageBox::DestructiveRole);
     discard->setObjectName(QStringLiteral("btnRecoveryDiscard"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);

@@ -118,9 +118,9 @@ void TfrmMain::CreateParts() {
     fPrint = std::make_unique<TPrintCommands>(this);
     // Unsaved work is copied to the user's data folder a little after each
     // change; a copy that cannot be written is told once, in the status bar.
-    fRecovery = std::make_unique<TRecoveryKeeper>(TRecoveryKeeper::DefaultFolder(), fTable,
-                                                  *fDocument,
-                                                  [this] { return fProgramArea->CommentLines(); });
+    fRecovery =
+        std::make_unique<TRecoveryKeeper>(TRecoveryKeeper::DefaultFolder(), fTable, *fDocument,
+                                          [this] { return fProgramArea->CommentLines(); });
     connect(fRecovery.get(), &TRecoveryKeeper::WriteFailed, this, [this](const QString& message) {
         statusBar->ShowMessage(tr("Keine Wiederherstellungskopie: %1").arg(message), 15000);
     });

@@ -75,8 +75,8 @@ void TRecoveryKeeper::WriteNow() {
     fPool.start([this, snapshot = std::move(snapshot), comment = fComment(), originalName,
                  generation]() mutable {
         QString error;
-        const bool ok = fStore.Write(EncodeText(ProgramFileText(*snapshot, comment)),
-                                     originalName, generation, &error);
+        const bool ok = fStore.Write(EncodeText(ProgramFileText(*snapshot, comment)), originalName,
+                                     generation, &error);
         snapshot.reset();
         QMetaObject::invokeMethod(
             this, [this, ok, error] { WriteFinished(ok, error); }, Qt::QueuedConnection);

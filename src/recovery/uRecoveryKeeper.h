@@ -62,9 +62,9 @@ public:
     // (file of the copy, original document name; true when it was read),
     // after which this instance keeps it as its own copy; Nein keeps it for
     // a later start; Verwerfen removes it. True when a copy was restored.
-    bool OfferStaleCopies(const std::function<TRecoveryAnswer(const QString& question)>& ask,
-                          const std::function<bool(const QString& copyFile,
-                                                   const QString& originalName)>& restore);
+    bool OfferStaleCopies(
+        const std::function<TRecoveryAnswer(const QString& question)>& ask,
+        const std::function<bool(const QString& copyFile, const QString& originalName)>& restore);
 
 signals:
     // A copy has been written.

@@ -44,7 +44,8 @@ void ReadSideFile(const QString& path, QString& originalName, QDateTime& written
     const QJsonObject o = QJsonDocument::fromJson(file.read(1 << 20)).object();
     originalName = FileNameFromBytes(
         QByteArray::fromBase64(o.value(QStringLiteral("originalBytes")).toString().toLatin1()));
-    written = QDateTime::fromString(o.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
+    written =
+        QDateTime::fromString(o.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
 }
 
 void RemoveFile(const QString& path) {
@@ -132,8 +133,8 @@ bool TRecoveryStore::LockLocked(QString* error) {
     return true;
 }
 
-bool TRecoveryStore::Write(const QByteArray& bytes, const QString& originalName,
-                           quint64 generation, QString* error) {
+bool TRecoveryStore::Write(const QByteArray& bytes, const QString& originalName, quint64 generation,
+                           QString* error) {
     QMutexLocker lock(&fMutex);
     if (generation != fGeneration) return true; // removed meanwhile: nothing to keep
     if (!LockLocked(error)) return false;
@@ -182,7 +183,8 @@ std::vector<std::unique_ptr<TStaleCopy>> TRecoveryStore::TakeStaleCopies(const Q
     std::vector<std::unique_ptr<TStaleCopy>> copies;
     const QString cleanFolder = QDir::cleanPath(folder);
     const QStringList files =
-        QDir(cleanFolder).entryList({QStringLiteral("*") + QLatin1String(kCopySuffix)}, QDir::Files);
+        QDir(cleanFolder)
+            .entryList({QStringLiteral("*") + QLatin1String(kCopySuffix)}, QDir::Files);
     for (const QString& file : files) {
         const QString id = file.chopped(int(qstrlen(kCopySuffix)));
         auto lock = std::make_unique<QLockFile>(PathIn(cleanFolder, id, kLockSuffix));

@@ -33,19 +33,19 @@ protected:
 
 struct TCommandCase {
     const char* action;
-    bool answerJa;          // to the save question
-    bool chooseFile;        // in the open or save dialog
+    bool answerJa;   // to the save question
+    bool chooseFile; // in the open or save dialog
     bool copyRemains;
 };
 
 TEST_F(RecoveryWindowTest, TheCopyFollowsTheDocumentThroughTheFileCommands) {
     const TCommandCase cases[] = {
-        {"mnuBtnSave", false, true, false},    // saved
-        {"mnuBtnSave", false, false, true},    // save dialog cancelled
-        {"mnuBtnNew", false, false, false},    // Nein: the work is given up
-        {"mnuBtnOpen", false, false, true},    // open dialog cancelled
-        {"mnuBtnOpen", false, true, false},    // another file opened
-        {"mnuBtnSaveAs", false, true, false},  // saved under a name
+        {"mnuBtnSave", false, true, false},   // saved
+        {"mnuBtnSave", false, false, true},   // save dialog cancelled
+        {"mnuBtnNew", false, false, false},   // Nein: the work is given up
+        {"mnuBtnOpen", false, false, true},   // open dialog cancelled
+        {"mnuBtnOpen", false, true, false},   // another file opened
+        {"mnuBtnSaveAs", false, true, false}, // saved under a name
     };
     const QString other = dir.filePath(QStringLiteral("other.tlp"));
     QFile f(other);

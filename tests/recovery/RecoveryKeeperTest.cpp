@@ -22,8 +22,8 @@ protected:
 
     QString Folder() const { return dir.filePath(QStringLiteral("data/recovery")); }
     std::unique_ptr<TRecoveryKeeper> MakeKeeper(const QString& folder, int delayMs = 50) {
-        auto keeper = std::make_unique<TRecoveryKeeper>(folder, table, doc,
-                                                        [this] { return host.comment; });
+        auto keeper =
+            std::make_unique<TRecoveryKeeper>(folder, table, doc, [this] { return host.comment; });
         keeper->SetDelay(delayMs);
         return keeper;
     }

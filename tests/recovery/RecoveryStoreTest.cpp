@@ -29,9 +29,9 @@ protected:
             EXPECT_TRUE(writer.Write(bytes, name, &error)) << error.toStdString();
             QDir().mkpath(Folder());
             EXPECT_TRUE(WriteBytes(Folder() + '/' + id + ".tlp", bytes));
-            EXPECT_TRUE(WriteBytes(Folder() + '/' + id + ".json",
-                                   ReadBytes(QFileInfo(writer.CopyFile()).path() + '/' +
-                                             writer.Id() + ".json")));
+            EXPECT_TRUE(WriteBytes(
+                Folder() + '/' + id + ".json",
+                ReadBytes(QFileInfo(writer.CopyFile()).path() + '/' + writer.Id() + ".json")));
         }
         return Folder() + '/' + id + ".tlp";
     }
@@ -96,8 +96,8 @@ TEST_F(RecoveryStoreTest, AReaderOnlyEverSeesAWholeCopy) {
     EXPECT_GT(reads.load(), 0);
     EXPECT_EQ(torn.load(), 0);
     // No temporary file is left beside the copy.
-    EXPECT_EQ(FilesInFolder(), QStringList({store.Id() + ".json", store.Id() + ".lock",
-                                            store.Id() + ".tlp"}));
+    EXPECT_EQ(FilesInFolder(),
+              QStringList({store.Id() + ".json", store.Id() + ".lock", store.Id() + ".tlp"}));
 }
 
 TEST_F(RecoveryStoreTest, AWritePreparedBeforeARemovalWritesNothing) {
@@ -117,7 +117,8 @@ TEST_F(RecoveryStoreTest, AFolderThatCannotBeMadeIsToldInGerman) {
     TRecoveryStore store(Folder());
     QString error;
     EXPECT_FALSE(store.Write("inc | 1\r\n", QString(), &error));
-    EXPECT_TRUE(error.contains(QString::fromUtf8("Wiederherstellungskopie"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8("Wiederherstellungskopie")))
+        << error.toStdString();
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(Folder())));
     EXPECT_FALSE(store.HasCopy());
 }
