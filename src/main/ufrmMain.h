@@ -15,6 +15,7 @@ class TDocument;
 class TEngine;
 class TExampleMenu;
 class TPrintCommands;
+class TProgramEdits;
 class TPrintDialogs;
 class TPrompts;
 class TRecoveryKeeper;
@@ -60,6 +61,7 @@ public:
     TDocument& Document() { return *fDocument; }
     // The recovery copy of unsaved work.
     TRecoveryKeeper& Recovery() { return *fRecovery; }
+    TProgramEdits& Edits() const { return *fEdits; }
 
     // The parts.
     TMainActions& Actions() const { return *fActions; }
@@ -111,6 +113,8 @@ public slots:
     void mnuBtnPrintClick() override;
     void mnuBtnPrintPreviewClick() override;
     // Program editor.
+    void mnuBtnUndoClick() override;
+    void mnuBtnRedoClick() override;
     void mnuBtnAddRowClick() override;
     void mnuBtnDelRowClick() override;
     void mnuBtnDelCommentClick() override;
@@ -130,10 +134,6 @@ public slots:
     void statusBarClick(const QPoint& position);
     // Test cases.
     void mnuBtnTestCasesClick() override;
-
-private slots:
-    // The row dialogs changed the table.
-    void ProgramRowsChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -162,6 +162,10 @@ private:
     void ShowAddRowDialog(int row, bool after);
     void ShowDelRowDialog(int row);
     void TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values);
+    // The program's edit history: its commands reach the grid, the row
+    // dialogs and the comment; the Undo and Redo items follow it.
+    void CreateEdits();
+    void UpdateUndoItems();
     // Register type and count through the usual register commands.
     void SetRegisterSetup(TDataType type, int count);
 
@@ -180,6 +184,10 @@ private:
     bool fRecoveryOffered = false;
     // A restored document is not replaced by the command-line file.
     bool fRestored = false;
+    TProgramEdits* fEdits = nullptr;
+    // "Kommentar löschen" or its undo is writing the comment: the history
+    // covers that change.
+    bool fCommentByHistory = false;
 
     QWidget* clientArea = nullptr;
     TAnchorLayout* fClientLayout = nullptr;

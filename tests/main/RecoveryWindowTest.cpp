@@ -74,6 +74,21 @@ TEST_F(RecoveryWindowTest, TheCopyFollowsTheDocumentThroughTheFileCommands) {
     }
 }
 
+TEST_F(RecoveryWindowTest, UndoingBackToTheSavedProgramRemovesTheCopyAndRedoBringsItBack) {
+    EditAndWrite();
+    ASSERT_TRUE(QFileInfo::exists(Copy()));
+    Action("mnuBtnUndo")->trigger();
+    ASSERT_FALSE(frm->Document().FileChanged());
+    Keeper().WriteNow();
+    Keeper().WaitForWrites();
+    EXPECT_FALSE(QFileInfo::exists(Copy()));
+    Action("mnuBtnRedo")->trigger();
+    ASSERT_TRUE(frm->Document().FileChanged());
+    Keeper().WriteNow();
+    Keeper().WaitForWrites();
+    EXPECT_TRUE(QFileInfo::exists(Copy()));
+}
+
 TEST_F(RecoveryWindowTest, ClosingTheWindowNormallyRemovesTheCopy) {
     EditAndWrite();
     ASSERT_TRUE(QFileInfo::exists(Copy()));
