@@ -13,6 +13,11 @@ const QString TDocument::kAskSaveChanges = QStringLiteral("Wollen Sie die Änder
 const QString TDocument::kNotImplemented =
     QStringLiteral("Dieser Dateityp ist noch nicht implementiert.");
 
+const QString TDocument::kCopySuffix = QStringLiteral(" (Kopie)");
+const QString TDocument::kKeepOriginal =
+    QStringLiteral("Die Datei %1 ist ein mitgeliefertes Beispiel und bleibt unverändert. "
+                   "Bitte speichern Sie Ihre Kopie unter einem anderen Namen.");
+
 namespace {
 // Open dialog entries: 1 native, 2 exchange, 3 both, 4 all files.
 constexpr int kFilterNative = 1;
@@ -41,7 +46,7 @@ TDocumentState ReadProgramOrImport(const QString& fileName, ProgramTable& table,
 }
 
 bool TDocument::OfferSave(const QString& question) {
-    if (!fFileChanged || !fHost.AskYesNo(question)) return true;
+    if (!FileChanged() || !fHost.AskYesNo(question)) return true;
     // Ja, but the save was cancelled or failed: the work would be lost, so
     // the command that asked ends here and the document stays.
     return Save();
@@ -54,6 +59,7 @@ void TDocument::Clear() {
     fTable.RenumberLabels();
     fHost.MakeFirstParamCurrent();
     fHost.SetCommentLines({});
+    fHost.ProgramReplaced();
 }
 
 bool TDocument::New() {
@@ -101,6 +107,23 @@ bool TDocument::SaveAs() {
     return SaveProgram(fileName);
 }
 
+bool TDocument::OpenCopy(const QString& fileName) {
+    if (!OfferSave(kAskSaveChanges)) return false;
+    if (!ReplaceBy(::LoadProgram, fileName, &kUntitledName,
+                   NameWithoutFolder(fileName) + kCopySuffix))
+        return false;
+    const QString original = QFileInfo(fileName).canonicalFilePath();
+    if (!fOriginals.contains(original)) fOriginals.append(original);
+    return true;
+}
+
+bool TDocument::RefuseOriginal(const QString& fileName) {
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    if (target.isEmpty() || !fOriginals.contains(target)) return false;
+    fHost.ReportError(kKeepOriginal.arg(fileName));
+    return true;
+}
+
 bool TDocument::CloseQuery() {
     return New();
 }
@@ -120,18 +143,23 @@ void TDocument::Adopt(const TDocumentState& state) {
 }
 
 bool TDocument::SaveProgram(const QString& fileName) {
+    if (RefuseOriginal(fileName)) return false;
     TDocumentState state;
     if (!Attempt(fHost, [&] { state = ::SaveProgram(fileName, fTable, fHost.CommentLines()); }))
         return false;
+    fHost.ProgramSaved();
     Adopt(state);
     return true;
 }
 
-bool TDocument::ReplaceBy(const TReader& read, const QString& fileName) {
+bool TDocument::ReplaceBy(const TReader& read, const QString& fileName, const QString* asName,
+                          const QString& panelText) {
     TDocumentState state;
     QStringList comment;
     if (!Attempt(fHost, [&] { state = read(fileName, fTable, comment); })) return false;
+    if (asName) state = {*asName, panelText, false};
     fHost.SetCommentLines(comment);
+    fHost.ProgramReplaced();
     Adopt(state); // after the comment, whose filling counts as a change
     return true;
 }

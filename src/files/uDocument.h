@@ -38,6 +38,13 @@ public:
     virtual void SetFileNamePanel(const QString& text) = 0;
     // Makes the parameter cell of row 1 the grid's current cell.
     virtual void MakeFirstParamCurrent() = 0;
+
+    // The program's edit history, where the host keeps one: whether the
+    // program differs from the one last saved or opened, and the news that
+    // it was saved, or replaced by New or Open (an empty history).
+    virtual bool ProgramChanged() const { return false; }
+    virtual void ProgramSaved() {}
+    virtual void ProgramReplaced() {}
 };
 
 // True for a name that ends in ".tlc" (any case): such a file is imported
@@ -54,15 +61,22 @@ public:
     static const QString kAskSaveProgram; // New and closing
     static const QString kAskSaveChanges; // Open
     static const QString kNotImplemented; // open filter entries 3 and 4
+    static const QString kCopySuffix;     // file-name panel after OpenCopy
+    static const QString kKeepOriginal;   // Save onto a file opened as a copy
 
     TDocument(ProgramTable& table, IDocumentHost& host) : fTable(table), fHost(host) {}
 
     const QString& Filename() const { return fFilename; }
-    bool FileChanged() const { return fFileChanged; }
+    // Unsaved changes: the program differs from the one saved or opened
+    // (the host's history tells), or the comment or the splitter changed
+    // since, or the document was imported.
+    bool FileChanged() const { return fFileChanged || fHost.ProgramChanged(); }
     bool Loaded() const { return fLoaded; }
     int OpenFilterIndex() const { return fOpenFilterIndex; }
 
-    // Every change of the program or the comment by the user.
+    // A change by the user that the program's history does not cover (the
+    // comment, the splitter; every program change where there is no
+    // history). It lasts until the next Save, Open or New.
     void MarkChanged() { fFileChanged = true; }
 
     // Each returns true when the command went through, false when it ended
@@ -71,6 +85,12 @@ public:
     bool Open();
     bool Save();
     bool SaveAs();
+    // Opens a native file as a copy without a name, as for an example shipped
+    // with the program: Open's save question first, then the file's program
+    // and comment, unchanged and named "[Unbenannt]", so that Save asks for
+    // a new name. The file itself is never written in this session: saving
+    // onto it is refused with a message.
+    bool OpenCopy(const QString& fileName);
     // Runs before the window closes; false keeps the window open.
     bool CloseQuery();
     // At each showing of the window: row 1's parameter cell becomes current
@@ -92,9 +112,13 @@ private:
     bool OfferSave(const QString& question);
     bool ReadByExtension(const QString& fileName);
     // Reads the file with `read` (native or exchange) and, when that worked,
-    // takes over its table, comment, name and change flag.
+    // takes over its table, comment, name and change flag; with `asName` the
+    // document is named so instead, unchanged, its panel showing `panelText`.
     using TReader = TDocumentState (*)(const QString&, ProgramTable&, QStringList&);
-    bool ReplaceBy(const TReader& read, const QString& fileName);
+    bool ReplaceBy(const TReader& read, const QString& fileName, const QString* asName = nullptr,
+                   const QString& panelText = {});
+    // True, after a message, when `fileName` is a file opened as a copy.
+    bool RefuseOriginal(const QString& fileName);
     // Takes over name, change flag and panel text after a file command.
     void Adopt(const TDocumentState& state);
     void Clear();
@@ -105,4 +129,6 @@ private:
     bool fFileChanged = false;
     bool fLoaded = false;
     int fOpenFilterIndex = 1;
+    // The files opened as copies (canonical paths): never written.
+    QStringList fOriginals;
 };

@@ -4,14 +4,17 @@
 #include "uCommentBox.h"
 #include "uDocument.h"
 #include "uEngine.h"
+#include "uExampleMenu.h"
 #include "uFonts.h"
 #include "uHelp.h"
 #include "uImages.h"
+#include "uInstallPaths.h"
 #include "uMainStatusBar.h"
 #include "uMessageBox.h"
 #include "uNamed.h"
 #include "uPrintDialogs.h"
 #include "uProgramArea.h"
+#include "uProgramEdits.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
 #include "uRegisterArea.h"
@@ -39,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QUrl>
 #include <exception>
@@ -100,6 +104,11 @@ void TfrmMain::CreateParts() {
     connect(statusBar, &TStatusBar::Clicked, this,
             [this](const QPoint& position) { RunCommand([&] { statusBarClick(position); }); });
     fActions = new TMainActions(*this, *this);
+    fExampleMenu =
+        new TExampleMenu(*fActions->Menu("mnuExamples"),
+                         FindExampleFolder(QCoreApplication::applicationDirPath()), this);
+    connect(fExampleMenu, &TExampleMenu::ExampleChosen, this,
+            [this](const QString& file) { RunCommand([&] { mnuBtnExampleClick(file); }); });
 
     fRunDisplay = new TRunDisplay(*this, fTable, *statusBar, pnlSteps, pnlCommand, *fProgramArea,
                                   *fRegisterArea, *fRunControls);
@@ -120,8 +129,9 @@ void TfrmMain::CreateParts() {
     route(fRegisterArea, &TRegisterArea::SetCountClicked, &TfrmMain::btnSetRegCountClick);
     route(fRegisterArea, &TRegisterArea::ClearClicked, &TfrmMain::btnClearRegsClick);
     connect(fRegisterArea, &TRegisterArea::PanelsChanged, this, &TfrmMain::SetTabOrder);
-    // Every change of the program or the comment marks the document.
-    connect(fProgramArea, &TProgramArea::ProgramEdited, this, [this] { fDocument->MarkChanged(); });
+    // Program changes mark the document through their history, the comment's
+    // own changes directly.
+    CreateEdits();
     connect(fProgramArea, &TProgramArea::CommentChanged, this, &TfrmMain::mmCommentChange);
     connect(fProgramArea, &TProgramArea::ArrowMoved, fRunDisplay, &TRunDisplay::ReplaceArrow);
     // The grid records the cell under the menu before it asks.
@@ -133,6 +143,25 @@ void TfrmMain::CreateParts() {
     connect(fWindowZoom, &TWindowZoom::LevelsChanged, this, &TfrmMain::UpdateZoomItems);
     fWindowZoom->CentreOnScreen(QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
     UpdateZoomItems();
+}
+
+void TfrmMain::CreateEdits() {
+    fEdits = new TProgramEdits(fTable, this);
+    fEdits->SetCommentAccess([this] { return fProgramArea->CommentLines(); },
+                             [this](const QStringList& lines) {
+                                 const QScopedValueRollback byHistory(fCommentByHistory, true);
+                                 fProgramArea->SetCommentLines(lines);
+                             });
+    fProgramArea->Grid()->SetEdits(fEdits);
+    fDocumentHost->SetEdits(fEdits);
+    connect(fEdits, &TProgramEdits::StateChanged, this, &TfrmMain::UpdateUndoItems);
+    UpdateUndoItems();
+}
+
+void TfrmMain::UpdateUndoItems() {
+    const QUndoStack& stack = fEdits->Stack();
+    fActions->ShowUndoState(fEdits->CanUndo(), stack.undoText(), fEdits->CanRedo(),
+                            stack.redoText());
 }
 
 void TfrmMain::SetTabOrder() {
@@ -305,10 +334,7 @@ void TfrmMain::TakeOverTestCase(TDataType type, int registers, const QList<qint3
             "Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft."));
         return;
     }
-    fActions->CheckDataType(type);
-    mnuBtnDTByteClick();
-    fRegisterArea->SetChosenCount(registers);
-    btnSetRegCountClick();
+    SetRegisterSetup(type, registers);
     for (int i = 0; i < values.size(); ++i)
         fRegisters.SetRegister(i, values[i]);
     fRegisters.SaveUndo();
@@ -329,6 +355,35 @@ void TfrmMain::mnuBtnNewClick() {
 
 void TfrmMain::mnuBtnOpenClick() {
     fDocument->Open();
+}
+
+// An example opens as a copy without a name. Its case file names the
+// register type and count it is written for: the type is chosen, since the
+// results depend on it, and the count is raised when it is too small, never
+// lowered, so no register the user filled is dropped.
+void TfrmMain::mnuBtnExampleClick(const QString& programFile) {
+    if (!fDocument->OpenCopy(programFile)) return;
+    TExampleRegisters needs;
+    if (!ReadExampleRegisters(programFile, needs)) return;
+    const int count = std::max(needs.count, fRegisters.Count());
+    if (needs.type == fRegisters.DataType() && count == fRegisters.Count()) return;
+    if (fEngine->Running()) {
+        fDocumentHost->ShowNotice(
+            tr("Das Beispiel braucht den Registertyp %1 und %2 Register. Bitte stellen Sie "
+               "beides ein, wenn das laufende Programm angehalten ist.")
+                .arg(DataTypeMenuCaption(needs.type))
+                .arg(needs.count));
+        return;
+    }
+    SetRegisterSetup(needs.type, count);
+    FlushDisplay();
+}
+
+void TfrmMain::SetRegisterSetup(TDataType type, int count) {
+    fActions->CheckDataType(type);
+    mnuBtnDTByteClick();
+    fRegisterArea->SetChosenCount(count);
+    btnSetRegCountClick();
 }
 
 void TfrmMain::mnuBtnSaveClick() {
@@ -378,6 +433,14 @@ void TfrmMain::SetPrintDialogs(TPrintDialogs* dialogs) {
 // ---------------------------------------------------------------------------
 // Program editor commands
 
+void TfrmMain::mnuBtnUndoClick() {
+    fEdits->Undo();
+}
+
+void TfrmMain::mnuBtnRedoClick() {
+    fEdits->Redo();
+}
+
 void TfrmMain::mnuBtnAddRowClick() {
     ShowAddRowDialog(1, false);
 }
@@ -387,8 +450,9 @@ void TfrmMain::mnuBtnDelRowClick() {
 }
 
 void TfrmMain::mnuBtnDelCommentClick() {
-    // Emptying a comment that held text is a change of the document.
-    fProgramArea->ClearComment();
+    // Emptying a comment that held text is a change of the document, on
+    // its history.
+    fEdits->ClearComment();
 }
 
 // The context menu's items act on the row under the mouse (fPrgPopupPos),
@@ -408,12 +472,11 @@ void TfrmMain::popBtnDelRowClick() {
 void TfrmMain::ShowAddRowDialog(int row, bool after) {
     if (!dlgAddRow) return;
     dlgAddRow->SetTable(&fTable);
+    dlgAddRow->SetEdits(fEdits);
     // The isz warning is asked through the prompts, which tests replace.
     dlgAddRow->SetConfirm([this](const QString& text) {
         return fDocumentHost->Prompts().AskIszWarning(dlgAddRow, text);
     });
-    connect(dlgAddRow, &TdlgAddRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
-            Qt::UniqueConnection);
     dlgAddRow->Prepare(fTable.RowCount(), row, after);
     // During a run this holds the run until the dialog closes; the next
     // step reads the changed table.
@@ -423,18 +486,12 @@ void TfrmMain::ShowAddRowDialog(int row, bool after) {
 void TfrmMain::ShowDelRowDialog(int row) {
     if (!dlgDelRow) return;
     dlgDelRow->SetTable(&fTable);
+    dlgDelRow->SetEdits(fEdits);
     dlgDelRow->SetConfirm([this](const QString& text) {
         return fDocumentHost->Prompts().AskIszWarning(dlgDelRow, text);
     });
-    connect(dlgDelRow, &TdlgDelRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
-            Qt::UniqueConnection);
     dlgDelRow->Prepare(fTable.RowCount(), row);
     dlgDelRow->exec();
-}
-
-void TfrmMain::ProgramRowsChanged() {
-    // Every change of the program marks the document.
-    fDocument->MarkChanged();
 }
 
 void TfrmMain::actSelectAllExecute() {
@@ -442,7 +499,7 @@ void TfrmMain::actSelectAllExecute() {
 }
 
 void TfrmMain::mmCommentChange() {
-    fDocument->MarkChanged();
+    if (!fCommentByHistory) fDocument->MarkChanged();
 }
 
 // ---------------------------------------------------------------------------

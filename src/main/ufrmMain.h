@@ -13,7 +13,9 @@ class QLabel;
 class TAnchorLayout;
 class TDocument;
 class TEngine;
+class TExampleMenu;
 class TPrintCommands;
+class TProgramEdits;
 class TPrintDialogs;
 class TPrompts;
 class TProgramArea;
@@ -56,6 +58,7 @@ public:
     RegisterBank& Registers() { return fRegisters; }
     TEngine& Engine() { return *fEngine; }
     TDocument& Document() { return *fDocument; }
+    TProgramEdits& Edits() const { return *fEdits; }
 
     // The parts.
     TMainActions& Actions() const { return *fActions; }
@@ -64,6 +67,7 @@ public:
     TRunControls& RunControls() const { return *fRunControls; }
     TRunDisplay& RunDisplay() const { return *fRunDisplay; }
     TStatusBar& StatusBar() const { return *statusBar; }
+    TExampleMenu& ExampleMenu() const { return *fExampleMenu; }
 
     // The questions and file dialogs; tests put in their own, nullptr
     // brings back the real ones.
@@ -100,11 +104,14 @@ public slots:
     void mnuBtnOpenClick() override;
     void mnuBtnSaveClick() override;
     void mnuBtnSaveAsClick() override;
+    void mnuBtnExampleClick(const QString& programFile);
     void mnuBtnExpBackClick() override;
     void mnuBtnExpTxtClick() override;
     void mnuBtnPrintClick() override;
     void mnuBtnPrintPreviewClick() override;
     // Program editor.
+    void mnuBtnUndoClick() override;
+    void mnuBtnRedoClick() override;
     void mnuBtnAddRowClick() override;
     void mnuBtnDelRowClick() override;
     void mnuBtnDelCommentClick() override;
@@ -124,10 +131,6 @@ public slots:
     void statusBarClick(const QPoint& position);
     // Test cases.
     void mnuBtnTestCasesClick() override;
-
-private slots:
-    // The row dialogs changed the table.
-    void ProgramRowsChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -150,6 +153,12 @@ private:
     void ShowAddRowDialog(int row, bool after);
     void ShowDelRowDialog(int row);
     void TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values);
+    // The program's edit history: its commands reach the grid, the row
+    // dialogs and the comment; the Undo and Redo items follow it.
+    void CreateEdits();
+    void UpdateUndoItems();
+    // Register type and count through the usual register commands.
+    void SetRegisterSetup(TDataType type, int count);
 
     // Zoom: fonts, pictures and the window's size follow it.
     void ApplyZoom();
@@ -162,6 +171,10 @@ private:
     std::unique_ptr<TWindowDocumentHost> fDocumentHost;
     std::unique_ptr<TDocument> fDocument;
     std::unique_ptr<TPrintCommands> fPrint;
+    TProgramEdits* fEdits = nullptr;
+    // "Kommentar löschen" or its undo is writing the comment: the history
+    // covers that change.
+    bool fCommentByHistory = false;
 
     QWidget* clientArea = nullptr;
     TAnchorLayout* fClientLayout = nullptr;
@@ -173,6 +186,7 @@ private:
     TRunControls* fRunControls = nullptr;
     TRunDisplay* fRunDisplay = nullptr;
     TWindowZoom* fWindowZoom = nullptr;
+    TExampleMenu* fExampleMenu = nullptr;
 
     TdlgAddRow* dlgAddRow = nullptr;
     TdlgDelRow* dlgDelRow = nullptr;
