@@ -288,6 +288,32 @@
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+</context>
+<context>
+    <name>TRecoveryKeeper</name>
+    <message>
+        <source>Es gibt ungesicherte Änderungen aus einer früheren Sitzung. Wiederherstellen?</source>
+        <translation>There are unsaved changes from an earlier session. Restore them?</translation>
+    </message>
+</context>
+<context>
+    <name>TRecoveryStore</name>
+    <message>
+        <source>Der Ordner „%1“ für die Wiederherstellungskopie kann nicht angelegt werden.</source>
+        <translation>The folder &quot;%1&quot; for the recovery copy cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei „%1“ der Wiederherstellungskopie kann nicht angelegt werden.</source>
+        <translation>The lock file &quot;%1&quot; of the recovery copy cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungskopie „%1“ kann nicht übernommen werden.</source>
+        <translation>The recovery copy &quot;%1&quot; cannot be taken over.</translation>
+    </message>
 </context>
 <context>
     <name>TRegisterArea</name>
@@ -498,6 +524,10 @@
     <message>
         <source>Das Beispiel braucht den Registertyp %1 und %2 Register. Bitte stellen Sie beides ein, wenn das laufende Programm angehalten ist.</source>
         <translation>The example needs the register type %1 and %2 registers. Please set both once the running program has stopped.</translation>
+    </message>
+    <message>
+        <source>Keine Wiederherstellungskopie: %1</source>
+        <translation>No recovery copy: %1</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,22 @@ bool TPrompts::AskYesNo(QWidget* parent, const QString& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
+TRecoveryAnswer TPrompts::AskRecovery(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, AppTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setObjectName(QStringLiteral("dlgRecovery"));
+    new TCentreOnShow(&box, CentreOfWindow(parent));
+    QPushButton* discard = box.addButton(QCoreApplication::translate("TPrompts", "&Verwerfen"),
+                                         QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("btnRecoveryDiscard"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    if (box.clickedButton() == discard) return TRecoveryAnswer::Discard;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? TRecoveryAnswer::Restore
+                                                               : TRecoveryAnswer::Keep;
+}
+
 bool TPrompts::AskIszWarning(QWidget* parent, const QString& text) {
     // Without a parent the box is centred on the screen, not on the dialog.
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TPrompts", "Warnung"), text,

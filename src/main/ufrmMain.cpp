@@ -19,6 +19,7 @@
 #include "uProgramEdits.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
+#include "uRecoveryKeeper.h"
 #include "uRegisterArea.h"
 #include "uRunControls.h"
 #include "uRunDisplay.h"
@@ -127,6 +128,14 @@ void TfrmMain::CreateParts() {
         std::make_unique<TWindowDocumentHost>(*this, *fProgramArea, *statusBar, pnlFile);
     fDocument = std::make_unique<TDocument>(fTable, *fDocumentHost);
     fPrint = std::make_unique<TPrintCommands>(this);
+    // Unsaved work is copied to the user's data folder a little after each
+    // change; a copy that cannot be written is told once, in the status bar.
+    fRecovery =
+        std::make_unique<TRecoveryKeeper>(TRecoveryKeeper::DefaultFolder(), fTable, *fDocument,
+                                          [this] { return fProgramArea->CommentLines(); });
+    connect(fRecovery.get(), &TRecoveryKeeper::WriteFailed, this, [this](const QString& message) {
+        statusBar->ShowMessage(tr("Keine Wiederherstellungskopie: %1").arg(message), 15000);
+    });
 
     // What the parts report goes to the named handlers.
     auto route = [this](auto* sender, auto signal, void (TfrmMain::*handler)()) {
@@ -249,12 +258,34 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormShow() {
-    // Row 1's parameter cell, then the command-line file the first time.
     RunCommand([this] {
-        const QStringList arguments = WithoutZoomOption(QCoreApplication::arguments().mid(1));
-        fDocument->FormShow(ParseLanguageOption(arguments).arguments);
+        // Unsaved work of an earlier run is offered first, once.
+        if (!fRecoveryOffered) {
+            fRecoveryOffered = true;
+            fRestored = OfferRecovery();
+        }
+        // Row 1's parameter cell, then the command-line file the first
+        // time, unless restored work already is the document.
+        const QStringList arguments =
+            ParseLanguageOption(WithoutZoomOption(QCoreApplication::arguments().mid(1))).arguments;
+        fDocument->FormShow(fRestored ? QStringList() : arguments);
+        DocumentSettled();
     });
     fRunDisplay->FlushDisplay();
+}
+
+bool TfrmMain::OfferRecovery() {
+    return fRecovery->OfferStaleCopies(
+        [this](const QString& question) {
+            return fDocumentHost->Prompts().AskRecovery(this, question);
+        },
+        [this](const QString& copyFile, const QString& originalName) {
+            return fDocument->Restore(copyFile, originalName);
+        });
+}
+
+void TfrmMain::DocumentSettled() {
+    fRecovery->DocumentSettled();
 }
 
 void TfrmMain::FormResize() {
@@ -293,6 +324,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A normal end: the document has been dealt with, its copy goes.
+    DocumentSettled();
     // A running program ends at once; it unwinds before the window goes.
     SetApplicationTerminating(true);
     event->accept();
@@ -405,10 +438,12 @@ void TfrmMain::mnuBtnExitClick() {
 
 void TfrmMain::mnuBtnNewClick() {
     fDocument->New();
+    DocumentSettled();
 }
 
 void TfrmMain::mnuBtnOpenClick() {
     fDocument->Open();
+    DocumentSettled();
 }
 
 // An example opens as a copy without a name. Its case file names the
@@ -417,6 +452,7 @@ void TfrmMain::mnuBtnOpenClick() {
 // lowered, so no register the user filled is dropped.
 void TfrmMain::mnuBtnExampleClick(const QString& programFile) {
     if (!fDocument->OpenCopy(programFile)) return;
+    DocumentSettled();
     TExampleRegisters needs;
     if (!ReadExampleRegisters(programFile, needs)) return;
     const int count = std::max(needs.count, fRegisters.Count());
@@ -442,10 +478,12 @@ void TfrmMain::SetRegisterSetup(TDataType type, int count) {
 
 void TfrmMain::mnuBtnSaveClick() {
     fDocument->Save();
+    DocumentSettled();
 }
 
 void TfrmMain::mnuBtnSaveAsClick() {
     fDocument->SaveAs();
+    DocumentSettled();
 }
 
 void TfrmMain::mnuBtnExpBackClick() {
@@ -554,6 +592,7 @@ void TfrmMain::actSelectAllExecute() {
 
 void TfrmMain::mmCommentChange() {
     if (!fCommentByHistory) fDocument->MarkChanged();
+    fRecovery->Schedule();
 }
 
 // ---------------------------------------------------------------------------
