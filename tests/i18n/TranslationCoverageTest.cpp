@@ -79,7 +79,7 @@ TEST(TranslationCoverageTest, EveryTextOfTheProgramIsTranslated) {
             MissingTranslations(kLupdate, unit.folders, unit.tsFile, work.path());
         ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
         EXPECT_TRUE(result.missing.isEmpty())
-            << "Texte ohne Übersetzung (make update_translations, dann übersetzen):\n"
+            << "Texte ohne Übersetzung (Ziel update_translations bauen, dann übersetzen):\n"
             << result.missing.join(u'\n').toStdString();
     }
 }
