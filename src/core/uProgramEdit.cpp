@@ -1,5 +1,7 @@
 #include "uProgramEdit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -70,10 +72,11 @@ void ShiftJumpTargets(ProgramTable& table, int from, int delta) {
 } // namespace
 
 QString IszWarningText() {
-    return QStringLiteral("Achtung: Sie befinden sich innerhalb einer ISZ-Bedingung.\r\n"
-                          "Diese wird durch den Befehl fehlerhaft.\r\n"
-                          "\r\n"
-                          "Möchten Sie die Aktion dennoch durchführen?");
+    return QCoreApplication::translate(
+        "TProgramEdit", "Achtung: Sie befinden sich innerhalb einer ISZ-Bedingung.\r\n"
+                        "Diese wird durch den Befehl fehlerhaft.\r\n"
+                        "\r\n"
+                        "Möchten Sie die Aktion dennoch durchführen?");
 }
 
 int FirstIszRow(const ProgramTable& table, std::initializer_list<int> rows) {

@@ -3,6 +3,7 @@
 #include "uDesktopEntry.h"
 #include "uXdgFileTypeRegistrar.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPointer>
@@ -121,7 +122,8 @@ void OpenDocumentWithDesktop(const QString& path, const QString& mimeType,
 }
 
 QString HelpOpenFailedText() {
-    return QStringLiteral("Fehler: Die Hilfe-Datei konnte nicht geöffnet werden.");
+    return QCoreApplication::translate("THelp",
+                                       "Fehler: Die Hilfe-Datei konnte nicht geöffnet werden.");
 }
 
 void OpenHelpDocument(const QString& programFolder, QObject* context, TOpenDone done) {

@@ -7,11 +7,17 @@
 
 #include <QFileInfo>
 
-const QString TDocument::kAskSaveProgram =
-    QStringLiteral("Wollen Sie das aktuelle Programm speichern?");
-const QString TDocument::kAskSaveChanges = QStringLiteral("Wollen Sie die Änderungen speichern?");
-const QString TDocument::kNotImplemented =
-    QStringLiteral("Dieser Dateityp ist noch nicht implementiert.");
+QString TDocument::AskSaveProgramText() {
+    return tr("Wollen Sie das aktuelle Programm speichern?");
+}
+
+QString TDocument::AskSaveChangesText() {
+    return tr("Wollen Sie die Änderungen speichern?");
+}
+
+QString TDocument::NotImplementedText() {
+    return tr("Dieser Dateityp ist noch nicht implementiert.");
+}
 
 namespace {
 // Open dialog entries: 1 native, 2 exchange, 3 both, 4 all files.
@@ -57,16 +63,17 @@ void TDocument::Clear() {
 }
 
 bool TDocument::New() {
-    if (!OfferSave(kAskSaveProgram)) return false;
+    if (!OfferSave(AskSaveProgramText())) return false;
     Clear();
-    fFilename = kUntitledName;
+    fFilename = UntitledName();
+    fNameKind = nkUntitled;
     fFileChanged = false;
     fHost.SetFileNamePanel(fFilename);
     return true;
 }
 
 bool TDocument::Open() {
-    if (!OfferSave(kAskSaveChanges)) return false;
+    if (!OfferSave(AskSaveChangesText())) return false;
     QString fileName;
     int filter = fOpenFilterIndex;
     if (!fHost.ChooseOpenFile(fileName, filter)) return false;
@@ -77,7 +84,7 @@ bool TDocument::Open() {
     case kFilterExchange:
         return ImportExchange(fileName);
     default:
-        fHost.ShowNotice(kNotImplemented);
+        fHost.ShowNotice(NotImplementedText());
         return ReadByExtension(fileName);
     }
 }
@@ -89,8 +96,7 @@ bool TDocument::ReadByExtension(const QString& fileName) {
 bool TDocument::Save() {
     // The placeholders name no file, even if one of that name happens to lie
     // in the working folder: such a file must not be overwritten.
-    const bool isPath =
-        !fFilename.isEmpty() && fFilename != kUntitledName && fFilename != kImportedName;
+    const bool isPath = fNameKind == nkFile && !fFilename.isEmpty();
     if (isPath && QFileInfo(fFilename).isFile()) return SaveProgram(fFilename);
     return SaveAs();
 }
@@ -113,8 +119,26 @@ void TDocument::FormShow(const QStringList& arguments) {
     if (QFileInfo(fileName).isFile()) ReadByExtension(fileName);
 }
 
+void TDocument::Retranslate() {
+    switch (fNameKind) {
+    case nkUntitled:
+        fFilename = UntitledName();
+        fHost.SetFileNamePanel(fFilename);
+        break;
+    case nkImported:
+        fFilename = ImportedName();
+        fHost.SetFileNamePanel(ImportedPanelText(fImportedFrom));
+        break;
+    case nkNone:
+    case nkFile:
+        break;
+    }
+}
+
 void TDocument::Adopt(const TDocumentState& state) {
     fFilename = state.Filename;
+    fNameKind = state.ImportedFrom.isEmpty() ? nkFile : nkImported;
+    fImportedFrom = state.ImportedFrom;
     fFileChanged = state.Changed;
     fHost.SetFileNamePanel(state.PanelText);
 }

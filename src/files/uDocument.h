@@ -7,6 +7,7 @@
 #include "ProgramTable.h"
 #include "uProgramFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -49,11 +50,13 @@ TDocumentState ReadProgramOrImport(const QString& fileName, ProgramTable& table,
                                    QStringList& comment);
 
 class TDocument {
+    Q_DECLARE_TR_FUNCTIONS(TDocument)
+
 public:
-    // Question texts, exactly as the user sees them.
-    static const QString kAskSaveProgram; // New and closing
-    static const QString kAskSaveChanges; // Open
-    static const QString kNotImplemented; // open filter entries 3 and 4
+    // Question texts, exactly as the user sees them, in the chosen language.
+    static QString AskSaveProgramText(); // New and closing
+    static QString AskSaveChangesText(); // Open
+    static QString NotImplementedText(); // open filter entries 3 and 4
 
     TDocument(ProgramTable& table, IDocumentHost& host) : fTable(table), fHost(host) {}
 
@@ -64,6 +67,10 @@ public:
 
     // Every change of the program or the comment by the user.
     void MarkChanged() { fFileChanged = true; }
+
+    // After a change of language: a placeholder name ("[Unbenannt]",
+    // "(importiert)") and the file-name panel are given in the new one.
+    void Retranslate();
 
     // Each returns true when the command went through, false when it ended
     // early (a cancelled dialog, a failed read or write).
@@ -99,9 +106,14 @@ private:
     void Adopt(const TDocumentState& state);
     void Clear();
 
+    // What fFilename stands for; only a file name is ever saved to.
+    enum TNameKind { nkNone, nkUntitled, nkImported, nkFile };
+
     ProgramTable& fTable;
     IDocumentHost& fHost;
     QString fFilename;
+    TNameKind fNameKind = nkNone;
+    QString fImportedFrom; // the file read by the last import
     bool fFileChanged = false;
     bool fLoaded = false;
     int fOpenFilterIndex = 1;
