@@ -33,6 +33,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "  tolvar-cli test FAELLE.tlt PROGRAMM... [--json] [--summary] [--junit DATEI]\n"
     "                 [--threads N]\n"
     "  tolvar-cli --help | --version\n"
+    "  --lang de|en  bei jedem Befehl: Sprache der Ausgaben (Vorgabe: de)\n"
     "\n"
     "run      führt das Programm ab Zeile 1 aus wie der Start-Knopf, bis \"stp\",\n"
     "         ein Fehler oder die Schrittgrenze es beendet, und zeigt Schritte,\n"

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
@@ -126,8 +127,22 @@ QString HelpOpenFailedText() {
                                        "Fehler: Die Hilfe-Datei konnte nicht geöffnet werden.");
 }
 
+QString HelpDocumentNameInLanguage() {
+    return QCoreApplication::translate("THelp", "Tolvar Computer XP - Kurzreferenz.pdf");
+}
+
+QString FindHelpDocumentInLanguage(const QString& programFolder) {
+    const QString name = HelpDocumentNameInLanguage();
+    if (name != HelpDocumentName())
+        for (const QString& german : HelpDocumentCandidates(programFolder)) {
+            const QFileInfo own(QFileInfo(german).dir(), name);
+            if (own.isFile()) return own.absoluteFilePath();
+        }
+    return FindHelpDocument(programFolder);
+}
+
 void OpenHelpDocument(const QString& programFolder, QObject* context, TOpenDone done) {
-    const QString path = FindHelpDocument(programFolder);
+    const QString path = FindHelpDocumentInLanguage(programFolder);
     if (path.isEmpty()) {
         done(false);
         return;

@@ -77,7 +77,7 @@ public:
             case ColInputs:
                 return RegisterValuesText(testCase.inputs);
             case ColExpected:
-                return ExpectedText(testCase);
+                return ExpectedDisplayText(testCase);
             case ColResult:
                 return passed ? ResultText(testCase, result)
                               : FailureText(*fFile, testCase, result);

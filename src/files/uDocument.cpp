@@ -5,6 +5,7 @@
 #include "uTextExport.h"
 #include "uTextFile.h"
 
+#include <QEvent>
 #include <QFileInfo>
 
 QString TDocument::AskSaveProgramText() {
@@ -25,6 +26,24 @@ constexpr int kFilterNative = 1;
 constexpr int kFilterExchange = 2;
 
 // Runs a file operation; a file error goes to the general error report.
+// Hears the application's change of language and tells the document.
+class TLanguageWatch : public QObject {
+public:
+    explicit TLanguageWatch(TDocument& document) : fDocument(document) {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            fDocument.Retranslate();
+        return false;
+    }
+
+private:
+    TDocument& fDocument;
+};
+
 template <typename Operation> bool Attempt(IDocumentHost& host, Operation operation) {
     try {
         operation();
@@ -35,6 +54,11 @@ template <typename Operation> bool Attempt(IDocumentHost& host, Operation operat
     }
 }
 } // namespace
+
+TDocument::TDocument(ProgramTable& table, IDocumentHost& host)
+    : fTable(table), fHost(host), fLanguageWatch(std::make_unique<TLanguageWatch>(*this)) {}
+
+TDocument::~TDocument() = default;
 
 bool IsExchangeFileName(const QString& fileName) {
     return QFileInfo(fileName).suffix().compare(QStringLiteral("tlc"), Qt::CaseInsensitive) == 0;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // What the document commands need of the window: its questions and file
 // dialogs (the prompt service tests answer), its comment box, the status
@@ -58,7 +59,8 @@ public:
     static QString AskSaveChangesText(); // Open
     static QString NotImplementedText(); // open filter entries 3 and 4
 
-    TDocument(ProgramTable& table, IDocumentHost& host) : fTable(table), fHost(host) {}
+    TDocument(ProgramTable& table, IDocumentHost& host);
+    ~TDocument();
 
     const QString& Filename() const { return fFilename; }
     bool FileChanged() const { return fFileChanged; }
@@ -70,6 +72,7 @@ public:
 
     // After a change of language: a placeholder name ("[Unbenannt]",
     // "(importiert)") and the file-name panel are given in the new one.
+    // Runs by itself when the application's language changes.
     void Retranslate();
 
     // Each returns true when the command went through, false when it ended
@@ -114,6 +117,7 @@ private:
     QString fFilename;
     TNameKind fNameKind = nkNone;
     QString fImportedFrom; // the file read by the last import
+    std::unique_ptr<QObject> fLanguageWatch;
     bool fFileChanged = false;
     bool fLoaded = false;
     int fOpenFilterIndex = 1;

@@ -384,13 +384,23 @@ QString RegisterValuesText(const std::vector<TRegisterValue>& values) {
     return text;
 }
 
-QString ExpectedText(const TTestCase& testCase) {
+namespace {
+QString ExpectedText(const TTestCase& testCase, QString (*endName)(TCaseEnd)) {
     QString text = RegisterValuesText(testCase.expected);
     if (testCase.end != endStp) {
         if (!text.isEmpty()) text += u' ';
-        text += CaseEndName(testCase.end);
+        text += endName(testCase.end);
     }
     return text;
+}
+} // namespace
+
+QString ExpectedText(const TTestCase& testCase) {
+    return ExpectedText(testCase, CaseEndName);
+}
+
+QString ExpectedDisplayText(const TTestCase& testCase) {
+    return ExpectedText(testCase, CaseEndText);
 }
 
 QString CaseEndName(TCaseEnd end) {
