@@ -2,6 +2,7 @@
 
 #include "uDialogZoom.h"
 #include "uMessageBox.h"
+#include "uTranslations.h"
 #include "uUserError.h"
 #include "uVersion.h"
 #include "uWindowFit.h"
@@ -13,10 +14,7 @@
 #include "udlgUpdate.h"
 #include "ufrmMain.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 #include <cstdio>
 #include <exception>
 
@@ -35,20 +33,13 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         ShowErrorReport(activeWindow(), QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowErrorReport(activeWindow(), QStringLiteral("Unbekannter Fehler"));
+        ShowErrorReport(activeWindow(), tr("Unbekannter Fehler"));
     }
     return false;
 }
 
 bool InstallGermanTranslation() {
-    auto* translator = new QTranslator(qApp);
-    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    return InstallTranslations(*qApp, QStringLiteral("de"));
 }
 
 std::unique_ptr<TfrmMain> CreateApplicationWindows() {
