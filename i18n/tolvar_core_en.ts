@@ -393,13 +393,13 @@ errors in the case file.
 <context>
     <name>TProgramEdit</name>
     <message>
-        <source>Achtung: Sie befinden sich innerhalb einer ISZ-Bedingung.<byte value="xd"/>
-Diese wird durch den Befehl fehlerhaft.<byte value="xd"/>
-<byte value="xd"/>
+        <source>Achtung: Sie befinden sich innerhalb einer ISZ-Bedingung.
+Diese wird durch den Befehl fehlerhaft.
+
 Möchten Sie die Aktion dennoch durchführen?</source>
-        <translation>Warning: you are inside an ISZ condition.<byte value="xd"/>
-The command will break it.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Warning: you are inside an ISZ condition.
+The command will break it.
+
 Do you want to go ahead anyway?</translation>
     </message>
 </context>

@@ -72,11 +72,13 @@ void ShiftJumpTargets(ProgramTable& table, int from, int delta) {
 } // namespace
 
 QString IszWarningText() {
-    return QCoreApplication::translate(
-        "TProgramEdit", "Achtung: Sie befinden sich innerhalb einer ISZ-Bedingung.\r\n"
-                        "Diese wird durch den Befehl fehlerhaft.\r\n"
-                        "\r\n"
-                        "Möchten Sie die Aktion dennoch durchführen?");
+    // Lines joined by CR LF, as the message box has always shown them.
+    return QCoreApplication::translate("TProgramEdit",
+                                       "Achtung: Sie befinden sich innerhalb einer ISZ-Bedingung.\n"
+                                       "Diese wird durch den Befehl fehlerhaft.\n"
+                                       "\n"
+                                       "Möchten Sie die Aktion dennoch durchführen?")
+        .replace(u'\n', QStringLiteral("\r\n"));
 }
 
 int FirstIszRow(const ProgramTable& table, std::initializer_list<int> rows) {

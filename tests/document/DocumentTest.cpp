@@ -1,6 +1,8 @@
 #include "uDocument.h"
 #include "uTextFile.h"
+#include "uTranslations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -320,3 +322,49 @@ TEST_F(DocumentTest, ExportsLeaveNameAndFlagAlone) {
     EXPECT_EQ(host.errors.size(), 1);
 }
 } // namespace
+
+// The placeholder names and the questions follow the language of the
+// moment, also for a document named before the change; in either language
+// a file that happens to carry a placeholder's name is never saved to.
+TEST_F(DocumentTest, PlaceholdersFollowTheLanguageAndNeverNameAFile) {
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QStringList placeholders{"[Unbenannt]", "(importiert)", "[Untitled]", "(imported)"};
+    for (const QString& name : placeholders)
+        Write(name, "keep");
+    host.saveChoice.reset();
+    QCoreApplication& app = *QCoreApplication::instance();
+
+    doc.New();
+    ASSERT_TRUE(InstallTranslations(app, "en"));
+    EXPECT_EQ(doc.Filename(), "[Untitled]");
+    EXPECT_EQ(host.panel, "[Untitled]");
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(host.saveDialogs, 1);
+
+    Edit();
+    host.answerJa = false;
+    EXPECT_TRUE(doc.New());
+    EXPECT_EQ(host.questions.last(), "Do you want to save the current program?");
+
+    ASSERT_TRUE(doc.ImportExchange(Write("p.tlc", "inc*1#1\r\n")));
+    EXPECT_EQ(doc.Filename(), "(imported)");
+    EXPECT_EQ(host.panel, "p.tlc (imported)");
+    ASSERT_TRUE(InstallTranslations(app, "de"));
+    EXPECT_EQ(doc.Filename(), "(importiert)");
+    EXPECT_EQ(host.panel, "p.tlc (importiert)");
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(host.saveDialogs, 2);
+
+    // A real file keeps its name whatever the language.
+    host.saveChoice = Path("a.tlp");
+    ASSERT_TRUE(doc.SaveAs());
+    ASSERT_TRUE(InstallTranslations(app, "en"));
+    EXPECT_EQ(doc.Filename(), Path("a.tlp"));
+    EXPECT_EQ(host.panel, "a.tlp");
+    ASSERT_TRUE(InstallTranslations(app, "de"));
+
+    for (const QString& name : placeholders)
+        EXPECT_EQ(Read(Path(name)), "keep") << name.toStdString();
+    QDir::setCurrent(cwd);
+}
