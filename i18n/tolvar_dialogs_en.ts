@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Tolvar - Testfälle (*.tlt);;Alle Dateien (*)</source>
-        <translation>Tolvar - test cases (*.tlt);;All files (*)</translation>
+        <translation>Tolvar test cases (*.tlt);;All files (*)</translation>
     </message>
     <message>
         <source>Testfälle prüfen</source>

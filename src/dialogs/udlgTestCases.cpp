@@ -121,6 +121,7 @@ struct TdlgTestCases::TCheckState {
     std::atomic<int> total{-1}; // cases in the file, once it is read
     QString fileName;
     ProgramTable program; // the program as it was when the check began
+    QString text;         // the case file's text, read again for another language
     TTestCaseFile file;
     QStringList errors; // bad lines: nothing was run
     QString fileError;  // the file could not be read
@@ -250,8 +251,22 @@ void TdlgTestCases::RetranslateUi() {
     if (Checking())
         SetAnnouncedText(lblSummary, tr("Prüfe..."));
     else if (fState)
-        ShowOutcome();
+        RetranslateOutcome();
     fModel->Retranslate();
+}
+
+void TdlgTestCases::RetranslateOutcome() {
+    // The messages about the file's lines are made afresh from its text as
+    // read for the check; the file on disk may have changed since.
+    TCheckState& s = *fState;
+    if (s.fileError.isEmpty()) {
+        QStringList errors;
+        const TTestCaseFile again = ParseTestCases(s.text, errors);
+        s.errors = errors;
+        s.file.warnings = again.warnings;
+        if (!s.errors.isEmpty()) mmErrors->setPlainText(s.errors.join(u'\n'));
+    }
+    ShowOutcome();
 }
 
 void TdlgTestCases::changeEvent(QEvent* event) {
@@ -310,14 +325,13 @@ void TdlgTestCases::CheckFile(const QString& fileName) {
     TCheckState* s = state.get();
     fWorker = QThread::create([s] {
         try {
-            s->file = ReadTestCaseFile(s->fileName);
+            s->text = ReadTextFile(s->fileName, TTestCaseFile::MaxFileSize);
         } catch (const TFileError& e) {
             s->fileError = e.Message();
             return;
-        } catch (const TTestCaseError& e) {
-            s->errors = e.Errors();
-            return;
         }
+        s->file = ParseTestCases(s->text, s->errors);
+        if (!s->errors.isEmpty()) return;
         s->total = int(s->file.cases.size());
         s->results =
             CheckCases(s->program, s->file, &s->control, std::max(1, QThread::idealThreadCount()));

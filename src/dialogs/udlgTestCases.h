@@ -89,6 +89,9 @@ private:
     void ShowFileName();
     // The summary (and the warnings) of the finished check.
     void ShowOutcome();
+    // The same after a change of language, with the messages about the
+    // case file's lines in the new one.
+    void RetranslateOutcome();
 
     void WorkerFinished();
     void ShowProgress();

@@ -94,7 +94,8 @@ TEST(ReferenceLanguages, TheEnglishReferenceSpeaksEnglish) {
     // German letters only in the names that stay German in every language:
     // the file type of case files.
     const QRegularExpression germanLetters(QStringLiteral("[äöüßÄÖÜ]"));
-    const QRegularExpression germanKeys(QStringLiteral("\\b(Strg|Umschalt|Entf|Einstellungen|Datei →)"));
+    const QRegularExpression germanKeys(
+        QStringLiteral("\\b(Strg|Umschalt|Entf|Einstellungen|Datei →)"));
     for (const QString& path : Sections(kEnglish)) {
         const QStringList lines = Read(path).split(u'\n');
         for (int i = 0; i < lines.size(); ++i) {
