@@ -312,6 +312,14 @@ errors in the case file.
         <source>%1 (importiert)</source>
         <translation>%1 (imported)</translation>
     </message>
+    <message>
+        <source> (Kopie)</source>
+        <translation> (copy)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist ein mitgeliefertes Beispiel und bleibt unverändert. Bitte speichern Sie Ihre Kopie unter einem anderen Namen.</source>
+        <translation>The file %1 is an example shipped with the program and stays as it is. Please save your copy under another name.</translation>
+    </message>
 </context>
 <context>
     <name>TFileError</name>

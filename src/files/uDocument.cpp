@@ -20,6 +20,15 @@ QString TDocument::NotImplementedText() {
     return tr("Dieser Dateityp ist noch nicht implementiert.");
 }
 
+QString TDocument::CopySuffixText() {
+    return tr(" (Kopie)");
+}
+
+QString TDocument::KeepOriginalText() {
+    return tr("Die Datei %1 ist ein mitgeliefertes Beispiel und bleibt unverändert. "
+              "Bitte speichern Sie Ihre Kopie unter einem anderen Namen.");
+}
+
 namespace {
 // Open dialog entries: 1 native, 2 exchange, 3 both, 4 all files.
 constexpr int kFilterNative = 1;
@@ -131,6 +140,27 @@ bool TDocument::SaveAs() {
     return SaveProgram(fileName);
 }
 
+bool TDocument::OpenCopy(const QString& fileName) {
+    if (!OfferSave(AskSaveChangesText())) return false;
+    const QString untitled = UntitledName();
+    if (!ReplaceBy(::LoadProgram, fileName, &untitled,
+                   NameWithoutFolder(fileName) + CopySuffixText()))
+        return false;
+    // Named like a new document, so Save asks for a name.
+    fNameKind = nkCopy;
+    fImportedFrom = fileName;
+    const QString original = QFileInfo(fileName).canonicalFilePath();
+    if (!fOriginals.contains(original)) fOriginals.append(original);
+    return true;
+}
+
+bool TDocument::RefuseOriginal(const QString& fileName) {
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    if (target.isEmpty() || !fOriginals.contains(target)) return false;
+    fHost.ReportError(KeepOriginalText().arg(fileName));
+    return true;
+}
+
 bool TDocument::CloseQuery() {
     return New();
 }
@@ -148,6 +178,10 @@ void TDocument::Retranslate() {
     case nkUntitled:
         fFilename = UntitledName();
         fHost.SetFileNamePanel(fFilename);
+        break;
+    case nkCopy:
+        fFilename = UntitledName();
+        fHost.SetFileNamePanel(NameWithoutFolder(fImportedFrom) + CopySuffixText());
         break;
     case nkImported:
         fFilename = ImportedName();
@@ -168,6 +202,7 @@ void TDocument::Adopt(const TDocumentState& state) {
 }
 
 bool TDocument::SaveProgram(const QString& fileName) {
+    if (RefuseOriginal(fileName)) return false;
     TDocumentState state;
     if (!Attempt(fHost, [&] { state = ::SaveProgram(fileName, fTable, fHost.CommentLines()); }))
         return false;
@@ -175,10 +210,12 @@ bool TDocument::SaveProgram(const QString& fileName) {
     return true;
 }
 
-bool TDocument::ReplaceBy(const TReader& read, const QString& fileName) {
+bool TDocument::ReplaceBy(const TReader& read, const QString& fileName, const QString* asName,
+                          const QString& panelText) {
     TDocumentState state;
     QStringList comment;
     if (!Attempt(fHost, [&] { state = read(fileName, fTable, comment); })) return false;
+    if (asName) state = {*asName, panelText, false, QString()};
     fHost.SetCommentLines(comment);
     Adopt(state); // after the comment, whose filling counts as a change
     return true;

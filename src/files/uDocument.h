@@ -58,6 +58,9 @@ public:
     static QString AskSaveProgramText(); // New and closing
     static QString AskSaveChangesText(); // Open
     static QString NotImplementedText(); // open filter entries 3 and 4
+    static QString CopySuffixText();     // file-name panel after OpenCopy: " (Kopie)"
+    // Save onto a file opened as a copy; %1 is the file.
+    static QString KeepOriginalText();
 
     TDocument(ProgramTable& table, IDocumentHost& host);
     ~TDocument();
@@ -81,6 +84,12 @@ public:
     bool Open();
     bool Save();
     bool SaveAs();
+    // Opens a native file as a copy without a name, as for an example shipped
+    // with the program: Open's save question first, then the file's program
+    // and comment, unchanged and named "[Unbenannt]", so that Save asks for
+    // a new name. The file itself is never written in this session: saving
+    // onto it is refused with a message.
+    bool OpenCopy(const QString& fileName);
     // Runs before the window closes; false keeps the window open.
     bool CloseQuery();
     // At each showing of the window: row 1's parameter cell becomes current
@@ -102,23 +111,29 @@ private:
     bool OfferSave(const QString& question);
     bool ReadByExtension(const QString& fileName);
     // Reads the file with `read` (native or exchange) and, when that worked,
-    // takes over its table, comment, name and change flag.
+    // takes over its table, comment, name and change flag; with `asName` the
+    // document is named so instead, unchanged, its panel showing `panelText`.
     using TReader = TDocumentState (*)(const QString&, ProgramTable&, QStringList&);
-    bool ReplaceBy(const TReader& read, const QString& fileName);
+    bool ReplaceBy(const TReader& read, const QString& fileName, const QString* asName = nullptr,
+                   const QString& panelText = {});
+    // True, after a message, when `fileName` is a file opened as a copy.
+    bool RefuseOriginal(const QString& fileName);
     // Takes over name, change flag and panel text after a file command.
     void Adopt(const TDocumentState& state);
     void Clear();
 
     // What fFilename stands for; only a file name is ever saved to.
-    enum TNameKind { nkNone, nkUntitled, nkImported, nkFile };
+    enum TNameKind { nkNone, nkUntitled, nkImported, nkCopy, nkFile };
 
     ProgramTable& fTable;
     IDocumentHost& fHost;
     QString fFilename;
     TNameKind fNameKind = nkNone;
-    QString fImportedFrom; // the file read by the last import
+    QString fImportedFrom; // the file read by the last import or copy
     std::unique_ptr<QObject> fLanguageWatch;
     bool fFileChanged = false;
     bool fLoaded = false;
     int fOpenFilterIndex = 1;
+    // The files opened as copies (canonical paths): never written.
+    QStringList fOriginals;
 };

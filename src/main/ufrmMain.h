@@ -13,6 +13,7 @@ class QLabel;
 class TAnchorLayout;
 class TDocument;
 class TEngine;
+class TExampleMenu;
 class TPrintCommands;
 class TPrintDialogs;
 class TPrompts;
@@ -64,6 +65,7 @@ public:
     TRunControls& RunControls() const { return *fRunControls; }
     TRunDisplay& RunDisplay() const { return *fRunDisplay; }
     TStatusBar& StatusBar() const { return *statusBar; }
+    TExampleMenu& ExampleMenu() const { return *fExampleMenu; }
 
     // The questions and file dialogs; tests put in their own, nullptr
     // brings back the real ones.
@@ -100,6 +102,7 @@ public slots:
     void mnuBtnOpenClick() override;
     void mnuBtnSaveClick() override;
     void mnuBtnSaveAsClick() override;
+    void mnuBtnExampleClick(const QString& programFile);
     void mnuBtnExpBackClick() override;
     void mnuBtnExpTxtClick() override;
     void mnuBtnPrintClick() override;
@@ -150,6 +153,8 @@ private:
     void ShowAddRowDialog(int row, bool after);
     void ShowDelRowDialog(int row);
     void TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values);
+    // Register type and count through the usual register commands.
+    void SetRegisterSetup(TDataType type, int count);
 
     // Zoom: fonts, pictures and the window's size follow it.
     void ApplyZoom();
@@ -173,6 +178,7 @@ private:
     TRunControls* fRunControls = nullptr;
     TRunDisplay* fRunDisplay = nullptr;
     TWindowZoom* fWindowZoom = nullptr;
+    TExampleMenu* fExampleMenu = nullptr;
 
     TdlgAddRow* dlgAddRow = nullptr;
     TdlgDelRow* dlgDelRow = nullptr;

@@ -121,8 +121,9 @@ TEST_F(MainActionsTest, MenusHoldTheirItemsInOrderWithRules) {
         const char* menu;
         const char* items;
     } menus[] = {
-        {"mnuFile", "mnuBtnNew mnuBtnOpen - mnuBtnSave mnuBtnSaveAs - [mnuExport] - mnuBtnPrint "
-                    "mnuBtnPrintPreview mnuBtnTestCases - mnuBtnExit"},
+        {"mnuFile",
+         "mnuBtnNew mnuBtnOpen [mnuExamples] - mnuBtnSave mnuBtnSaveAs - [mnuExport] - mnuBtnPrint "
+         "mnuBtnPrintPreview mnuBtnTestCases - mnuBtnExit"},
         {"mnuExport", "mnuBtnExpBack mnuBtnExpTxt"},
         {"mnuEdit", "mnuBtnAddRow mnuBtnDelRow - mnuBtnDelComment"},
         {"mnuSettings", "[mnuRegisterType] [mnuZoom] mnuBtnSettings"},
