@@ -226,11 +226,11 @@ TEST_F(DialogLanguage, ShownUpdateDialogChangesItsWords) {
     EXPECT_EQ(dialog.btnCheck->text(), QStringLiteral("Check"));
 }
 
-// Every English caption fits its control at 100 % and at 200 %: a button,
-// check box or one-line label is at least as wide as its text needs, a
+// Every caption fits its control in both languages at 100 % and at 200 %,
+// also after the language changed under an open dialog: a button, check
+// box or one-line label is at least as wide as its text needs, a
 // word-wrapping label is high enough for its lines.
-TEST_F(DialogLanguage, EnglishCaptionsFitAtEveryZoom) {
-    SwitchTo("en");
+TEST_F(DialogLanguage, CaptionsFitInBothLanguagesAtEveryZoom) {
     TdlgAbout about(QStringLiteral("https://tolvar.example.org"));
     TdlgSettings settings;
     TdlgUpdate update;
@@ -241,18 +241,22 @@ TEST_F(DialogLanguage, EnglishCaptionsFitAtEveryZoom) {
          std::initializer_list<QWidget*>{&about, &settings, &update, &testCases}) {
         TDialogZoom::Of(dialog);
         dialog->show();
-        for (int percent : {100, 200}) {
-            Zoom().SetPercent(percent);
-            QCoreApplication::processEvents();
-            QStringList cut;
-            for (QWidget* w : dialog->findChildren<QWidget*>()) {
-                if (!w->isVisibleTo(dialog)) continue;
-                if (!CaptionFits(w)) cut << w->objectName();
+        for (const char* language : {"en", "de"}) {
+            SwitchTo(language);
+            for (int percent : {100, 200}) {
+                Zoom().SetPercent(percent);
+                QCoreApplication::processEvents();
+                QStringList cut;
+                for (QWidget* w : dialog->findChildren<QWidget*>()) {
+                    if (!w->isVisibleTo(dialog)) continue;
+                    if (!CaptionFits(w)) cut << w->objectName();
+                }
+                EXPECT_EQ(cut.join(u' ').toStdString(), "")
+                    << dialog->objectName().toStdString() << " in " << language << " at " << percent
+                    << " %";
             }
-            EXPECT_EQ(cut.join(u' ').toStdString(), "")
-                << dialog->objectName().toStdString() << " at " << percent << " %";
+            Zoom().Reset();
         }
-        Zoom().Reset();
         dialog->hide();
     }
 }
