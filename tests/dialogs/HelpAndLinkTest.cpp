@@ -267,8 +267,9 @@ TEST(ShortReference, TheEnglishOneIsBuiltBesideTheGermanOne) {
     EXPECT_FALSE(text.contains(QStringLiteral("Kurzreferenz")));
     for (const char* command : {"jmp", "isz", "inc", "dec", "stp"})
         EXPECT_TRUE(text.contains(QLatin1String(command))) << command;
-    const qsizetype commands = text.indexOf(QStringLiteral("The five instructions"));
-    const qsizetype cli = text.indexOf(QStringLiteral("tolvar-cli"));
+    // The sections follow their file names ("fi" may be set as a ligature).
+    const qsizetype commands = text.indexOf(QStringLiteral("Example: addition"));
+    const qsizetype cli = text.indexOf(QStringLiteral("The command line: tolvar-cli"));
     EXPECT_TRUE(commands >= 0 && cli > commands);
 }
 
