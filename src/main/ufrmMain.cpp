@@ -14,6 +14,7 @@
 #include "uNamed.h"
 #include "uPrintDialogs.h"
 #include "uProgramArea.h"
+#include "uProgramEdits.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
 #include "uRegisterArea.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QUrl>
 #include <exception>
@@ -127,8 +129,9 @@ void TfrmMain::CreateParts() {
     route(fRegisterArea, &TRegisterArea::SetCountClicked, &TfrmMain::btnSetRegCountClick);
     route(fRegisterArea, &TRegisterArea::ClearClicked, &TfrmMain::btnClearRegsClick);
     connect(fRegisterArea, &TRegisterArea::PanelsChanged, this, &TfrmMain::SetTabOrder);
-    // Every change of the program or the comment marks the document.
-    connect(fProgramArea, &TProgramArea::ProgramEdited, this, [this] { fDocument->MarkChanged(); });
+    // Program changes mark the document through their history, the comment's
+    // own changes directly.
+    CreateEdits();
     connect(fProgramArea, &TProgramArea::CommentChanged, this, &TfrmMain::mmCommentChange);
     connect(fProgramArea, &TProgramArea::ArrowMoved, fRunDisplay, &TRunDisplay::ReplaceArrow);
     // The grid records the cell under the menu before it asks.
@@ -140,6 +143,25 @@ void TfrmMain::CreateParts() {
     connect(fWindowZoom, &TWindowZoom::LevelsChanged, this, &TfrmMain::UpdateZoomItems);
     fWindowZoom->CentreOnScreen(QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
     UpdateZoomItems();
+}
+
+void TfrmMain::CreateEdits() {
+    fEdits = new TProgramEdits(fTable, this);
+    fEdits->SetCommentAccess([this] { return fProgramArea->CommentLines(); },
+                             [this](const QStringList& lines) {
+                                 const QScopedValueRollback byHistory(fCommentByHistory, true);
+                                 fProgramArea->SetCommentLines(lines);
+                             });
+    fProgramArea->Grid()->SetEdits(fEdits);
+    fDocumentHost->SetEdits(fEdits);
+    connect(fEdits, &TProgramEdits::StateChanged, this, &TfrmMain::UpdateUndoItems);
+    UpdateUndoItems();
+}
+
+void TfrmMain::UpdateUndoItems() {
+    const QUndoStack& stack = fEdits->Stack();
+    fActions->ShowUndoState(fEdits->CanUndo(), stack.undoText(), fEdits->CanRedo(),
+                            stack.redoText());
 }
 
 void TfrmMain::SetTabOrder() {
@@ -411,6 +433,14 @@ void TfrmMain::SetPrintDialogs(TPrintDialogs* dialogs) {
 // ---------------------------------------------------------------------------
 // Program editor commands
 
+void TfrmMain::mnuBtnUndoClick() {
+    fEdits->Undo();
+}
+
+void TfrmMain::mnuBtnRedoClick() {
+    fEdits->Redo();
+}
+
 void TfrmMain::mnuBtnAddRowClick() {
     ShowAddRowDialog(1, false);
 }
@@ -420,8 +450,9 @@ void TfrmMain::mnuBtnDelRowClick() {
 }
 
 void TfrmMain::mnuBtnDelCommentClick() {
-    // Emptying a comment that held text is a change of the document.
-    fProgramArea->ClearComment();
+    // Emptying a comment that held text is a change of the document, on
+    // its history.
+    fEdits->ClearComment();
 }
 
 // The context menu's items act on the row under the mouse (fPrgPopupPos),
@@ -441,12 +472,11 @@ void TfrmMain::popBtnDelRowClick() {
 void TfrmMain::ShowAddRowDialog(int row, bool after) {
     if (!dlgAddRow) return;
     dlgAddRow->SetTable(&fTable);
+    dlgAddRow->SetEdits(fEdits);
     // The isz warning is asked through the prompts, which tests replace.
     dlgAddRow->SetConfirm([this](const QString& text) {
         return fDocumentHost->Prompts().AskIszWarning(dlgAddRow, text);
     });
-    connect(dlgAddRow, &TdlgAddRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
-            Qt::UniqueConnection);
     dlgAddRow->Prepare(fTable.RowCount(), row, after);
     // During a run this holds the run until the dialog closes; the next
     // step reads the changed table.
@@ -456,18 +486,12 @@ void TfrmMain::ShowAddRowDialog(int row, bool after) {
 void TfrmMain::ShowDelRowDialog(int row) {
     if (!dlgDelRow) return;
     dlgDelRow->SetTable(&fTable);
+    dlgDelRow->SetEdits(fEdits);
     dlgDelRow->SetConfirm([this](const QString& text) {
         return fDocumentHost->Prompts().AskIszWarning(dlgDelRow, text);
     });
-    connect(dlgDelRow, &TdlgDelRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
-            Qt::UniqueConnection);
     dlgDelRow->Prepare(fTable.RowCount(), row);
     dlgDelRow->exec();
-}
-
-void TfrmMain::ProgramRowsChanged() {
-    // Every change of the program marks the document.
-    fDocument->MarkChanged();
 }
 
 void TfrmMain::actSelectAllExecute() {
@@ -475,7 +499,7 @@ void TfrmMain::actSelectAllExecute() {
 }
 
 void TfrmMain::mmCommentChange() {
-    fDocument->MarkChanged();
+    if (!fCommentByHistory) fDocument->MarkChanged();
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@ class TDocument;
 class TEngine;
 class TExampleMenu;
 class TPrintCommands;
+class TProgramEdits;
 class TPrintDialogs;
 class TPrompts;
 class TProgramArea;
@@ -57,6 +58,7 @@ public:
     RegisterBank& Registers() { return fRegisters; }
     TEngine& Engine() { return *fEngine; }
     TDocument& Document() { return *fDocument; }
+    TProgramEdits& Edits() const { return *fEdits; }
 
     // The parts.
     TMainActions& Actions() const { return *fActions; }
@@ -108,6 +110,8 @@ public slots:
     void mnuBtnPrintClick() override;
     void mnuBtnPrintPreviewClick() override;
     // Program editor.
+    void mnuBtnUndoClick() override;
+    void mnuBtnRedoClick() override;
     void mnuBtnAddRowClick() override;
     void mnuBtnDelRowClick() override;
     void mnuBtnDelCommentClick() override;
@@ -127,10 +131,6 @@ public slots:
     void statusBarClick(const QPoint& position);
     // Test cases.
     void mnuBtnTestCasesClick() override;
-
-private slots:
-    // The row dialogs changed the table.
-    void ProgramRowsChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -153,6 +153,10 @@ private:
     void ShowAddRowDialog(int row, bool after);
     void ShowDelRowDialog(int row);
     void TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values);
+    // The program's edit history: its commands reach the grid, the row
+    // dialogs and the comment; the Undo and Redo items follow it.
+    void CreateEdits();
+    void UpdateUndoItems();
     // Register type and count through the usual register commands.
     void SetRegisterSetup(TDataType type, int count);
 
@@ -167,6 +171,10 @@ private:
     std::unique_ptr<TWindowDocumentHost> fDocumentHost;
     std::unique_ptr<TDocument> fDocument;
     std::unique_ptr<TPrintCommands> fPrint;
+    TProgramEdits* fEdits = nullptr;
+    // "Kommentar löschen" or its undo is writing the comment: the history
+    // covers that change.
+    bool fCommentByHistory = false;
 
     QWidget* clientArea = nullptr;
     TAnchorLayout* fClientLayout = nullptr;
