@@ -130,8 +130,7 @@ bool TDocument::ReadByExtension(const QString& fileName) {
 bool TDocument::Save() {
     // The placeholders name no file, even if one of that name happens to lie
     // in the working folder: such a file must not be overwritten.
-    const bool isPath = fNameKind == nkFile && !fFilename.isEmpty();
-    if (isPath && QFileInfo(fFilename).isFile()) return SaveProgram(fFilename);
+    if (HasFileName() && QFileInfo(fFilename).isFile()) return SaveProgram(fFilename);
     return SaveAs();
 }
 
@@ -241,10 +240,13 @@ bool TDocument::Restore(const QString& copyFile, const QString& originalName) {
     fHost.ProgramReplaced();
     // Unsaved work, under the name of the file it came from.
     const bool named = !originalName.isEmpty();
-    state.Filename = named ? originalName : kUntitledName;
-    state.PanelText = named ? NameWithoutFolder(originalName) : kUntitledName;
+    state.Filename = named ? originalName : UntitledName();
+    state.PanelText = named ? NameWithoutFolder(originalName) : UntitledName();
     state.Changed = true;
     Adopt(state);
+    // Without a name it is a new document, whose placeholder Save never
+    // takes for a file.
+    if (!named) fNameKind = nkUntitled;
     return true;
 }
 

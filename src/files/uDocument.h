@@ -73,6 +73,9 @@ public:
     ~TDocument();
 
     const QString& Filename() const { return fFilename; }
+    // Whether Filename() names a file, not a placeholder ("[Unbenannt]",
+    // "(importiert)"), whatever the language.
+    bool HasFileName() const { return fNameKind == nkFile && !fFilename.isEmpty(); }
     // Unsaved changes: the program differs from the one saved or opened
     // (the host's history tells), or the comment or the splitter changed
     // since, or the document was imported.
