@@ -407,7 +407,7 @@ TEST_F(DocumentTest, RestoredWorkIsUnsavedUnderTheNameItCameFrom) {
         host.answerJa = false;
         host.questions.clear();
         ASSERT_TRUE(doc.New());
-        EXPECT_EQ(host.questions, QStringList{TDocument::kAskSaveProgram});
+        EXPECT_EQ(host.questions, QStringList{TDocument::AskSaveProgramText()});
     }
 }
 
