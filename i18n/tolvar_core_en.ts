@@ -19,87 +19,6 @@
 <context>
     <name>TCliRunner</name>
     <message>
-        <source>Aufruf:
-  tolvar-cli run DATEI [--type byte|shortint|word|smallint] [--registers N]
-                 [--set R=W]... [--max-steps N] [--json]
-  tolvar-cli show DATEI [--json]
-  tolvar-cli convert EIN AUS
-  tolvar-cli test FAELLE.tlt PROGRAMM... [--json] [--summary] [--junit DATEI]
-                 [--threads N]
-  tolvar-cli --help | --version
-  --lang de|en  bei jedem Befehl: Sprache der Ausgaben (Vorgabe: de)
-
-run      führt das Programm ab Zeile 1 aus wie der Start-Knopf, bis &quot;stp&quot;,
-         ein Fehler oder die Schrittgrenze es beendet, und zeigt Schritte,
-         Ende und alle Register.
-           --type       Registertyp (Vorgabe: byte)
-           --registers  Anzahl der Register, 1 bis 64 (Vorgabe: 8)
-           --set R=W    setzt Register R (ab 1) vor dem Start auf W
-           --max-steps  höchstens N Schritte (Vorgabe: 100000000, 0: keine Grenze)
-           --json       Ausgabe als JSON-Objekt
-show     zeigt die Programmtabelle und den Kommentar.
-convert  liest EIN und schreibt AUS nach dessen Endung: .tlp, .tlc oder .txt.
-test     prüft jedes PROGRAMM mit den Testfällen der Datei FAELLE.tlt und zeigt
-         je Programm die bestandenen Fälle und jeden nicht bestandenen Fall mit
-         allen falschen Registern, dann je Fall, wie viele Programme ihn
-         bestehen, und die Summen.
-           --json       Ausgabe als JSON-Objekt: Programme mit ihren Fällen,
-                        Zusammenfassung je Fall und Summen
-           --summary    nur die Zusammenfassung je Fall und die Summen
-           --junit      schreibt zusätzlich einen JUnit-Bericht (XML) nach DATEI;
-                        ein Name mit .tlp, .tlc oder .tlt oder eine der
-                        Eingabedateien wird abgelehnt
-           --threads    höchstens N Programme gleichzeitig (Vorgabe: alle Kerne)
-
-Eine Datei mit der Endung .tlc wird importiert, jede andere als Programmdatei
-gelesen.
-
-Rückgabewert: 0 Programm hielt bei &quot;stp&quot; (oder Befehl erfolgreich),
-1 Programmfehler, 2 Aufruf- oder Dateifehler, 3 Schrittgrenze erreicht;
-bei test: 0 alle Fälle bestanden, 4 ein Fall nicht bestanden, 2 Aufruf- oder
-Fehler in der Testfalldatei.
-</source>
-        <translation>Usage:
-  tolvar-cli run FILE [--type byte|shortint|word|smallint] [--registers N]
-                 [--set R=V]... [--max-steps N] [--json]
-  tolvar-cli show FILE [--json]
-  tolvar-cli convert IN OUT
-  tolvar-cli test CASES.tlt PROGRAM... [--json] [--summary] [--junit FILE]
-                 [--threads N]
-  tolvar-cli --help | --version
-  --lang de|en  with any command: language of the output (default: de)
-
-run      runs the program from line 1 like the Start button until &quot;stp&quot;,
-         an error or the step limit ends it, and shows the steps, the end
-         and all registers.
-           --type       register type (default: byte)
-           --registers  number of registers, 1 to 64 (default: 8)
-           --set R=V    sets register R (from 1) to V before the start
-           --max-steps  at most N steps (default: 100000000, 0: no limit)
-           --json       output as a JSON object
-show     shows the program table and the comment.
-convert  reads IN and writes OUT by its extension: .tlp, .tlc or .txt.
-test     checks every PROGRAM against the test cases of the file CASES.tlt
-         and shows for each program the cases passed and every failed case
-         with all wrong registers, then for each case how many programs
-         pass it, and the totals.
-           --json       output as a JSON object: programs with their cases,
-                        summary per case and totals
-           --summary    only the summary per case and the totals
-           --junit      also writes a JUnit report (XML) to FILE; a name
-                        ending in .tlp, .tlc or .tlt or one of the input
-                        files is refused
-           --threads    at most N programs at a time (default: all cores)
-
-A file ending in .tlc is imported, any other one read as a program file.
-
-Exit status: 0 the program halted at &quot;stp&quot; (or the command succeeded),
-1 program error, 2 usage or file error, 3 step limit reached;
-for test: 0 all cases passed, 4 a case failed, 2 usage error or
-errors in the case file.
-</translation>
-    </message>
-    <message>
         <source>Unbekannter Registertyp &quot;%1&quot; (erlaubt: %2).</source>
         <translation>Unknown register type &quot;%1&quot; (allowed: %2).</translation>
     </message>
@@ -174,6 +93,125 @@ errors in the case file.
     <message>
         <source>Unbekannter Befehl &quot;%1&quot;.</source>
         <translation>Unknown command &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Aufruf:
+  tolvar-cli run DATEI [--type byte|shortint|word|smallint] [--registers N]
+                 [--set R=W]... [--max-steps N] [--json]
+                 [--trace DATEI.csv [--trace-limit N]]
+  tolvar-cli show DATEI [--json]
+  tolvar-cli convert EIN AUS
+  tolvar-cli test FAELLE.tlt PROGRAMM... [--json] [--summary] [--junit DATEI]
+                 [--threads N]
+  tolvar-cli --help | --version
+  --lang de|en  bei jedem Befehl: Sprache der Ausgaben (Vorgabe: de)
+
+run      führt das Programm ab Zeile 1 aus wie der Start-Knopf, bis &quot;stp&quot;,
+         ein Fehler oder die Schrittgrenze es beendet, und zeigt Schritte,
+         Ende und alle Register.
+           --type       Registertyp (Vorgabe: byte)
+           --registers  Anzahl der Register, 1 bis 64 (Vorgabe: 8)
+           --set R=W    setzt Register R (ab 1) vor dem Start auf W
+           --max-steps  höchstens N Schritte (Vorgabe: 100000000, 0: keine Grenze)
+           --json       Ausgabe als JSON-Objekt
+           --trace      schreibt das Ablaufprotokoll (Schritt, Zeile, Befehl,
+                        Register, Vorher, Nachher) als CSV für eine
+                        Tabellenkalkulation nach DATEI.csv
+           --trace-limit N
+                        nur die letzten N Schritte ins Protokoll, 1 bis
+                        1048575 (Vorgabe: 1048575)
+show     zeigt die Programmtabelle und den Kommentar.
+convert  liest EIN und schreibt AUS nach dessen Endung: .tlp, .tlc oder .txt.
+test     prüft jedes PROGRAMM mit den Testfällen der Datei FAELLE.tlt und zeigt
+         je Programm die bestandenen Fälle und jeden nicht bestandenen Fall mit
+         allen falschen Registern, dann je Fall, wie viele Programme ihn
+         bestehen, und die Summen.
+           --json       Ausgabe als JSON-Objekt: Programme mit ihren Fällen,
+                        Zusammenfassung je Fall und Summen
+           --summary    nur die Zusammenfassung je Fall und die Summen
+           --junit      schreibt zusätzlich einen JUnit-Bericht (XML) nach DATEI;
+                        ein Name mit .tlp, .tlc oder .tlt oder eine der
+                        Eingabedateien wird abgelehnt
+           --threads    höchstens N Programme gleichzeitig (Vorgabe: alle Kerne)
+
+Eine Datei mit der Endung .tlc wird importiert, jede andere als Programmdatei
+gelesen.
+
+Rückgabewert: 0 Programm hielt bei &quot;stp&quot; (oder Befehl erfolgreich),
+1 Programmfehler, 2 Aufruf- oder Dateifehler, 3 Schrittgrenze erreicht;
+bei test: 0 alle Fälle bestanden, 4 ein Fall nicht bestanden, 2 Aufruf- oder
+Fehler in der Testfalldatei.
+</source>
+        <translation>Usage:
+  tolvar-cli run FILE [--type byte|shortint|word|smallint] [--registers N]
+                 [--set R=V]... [--max-steps N] [--json]
+                 [--trace FILE.csv [--trace-limit N]]
+  tolvar-cli show FILE [--json]
+  tolvar-cli convert IN OUT
+  tolvar-cli test CASES.tlt PROGRAM... [--json] [--summary] [--junit FILE]
+                 [--threads N]
+  tolvar-cli --help | --version
+  --lang de|en  with any command: language of the output (default: de)
+
+run      runs the program from line 1 like the Start button until &quot;stp&quot;,
+         an error or the step limit ends it, and shows the steps, the end
+         and all registers.
+           --type       register type (default: byte)
+           --registers  number of registers, 1 to 64 (default: 8)
+           --set R=V    sets register R (from 1) to V before the start
+           --max-steps  at most N steps (default: 100000000, 0: no limit)
+           --json       output as a JSON object
+           --trace      writes the trace (step, row, command, register,
+                        before, after) as CSV for a spreadsheet to
+                        FILE.csv
+           --trace-limit N
+                        only the last N steps into the trace, 1 to
+                        1048575 (default: 1048575)
+show     shows the program table and the comment.
+convert  reads IN and writes OUT by its extension: .tlp, .tlc or .txt.
+test     checks every PROGRAM against the test cases of the file CASES.tlt
+         and shows for each program the cases passed and every failed case
+         with all wrong registers, then for each case how many programs
+         pass it, and the totals.
+           --json       output as a JSON object: programs with their cases,
+                        summary per case and totals
+           --summary    only the summary per case and the totals
+           --junit      also writes a JUnit report (XML) to FILE; a name
+                        ending in .tlp, .tlc or .tlt or one of the input
+                        files is refused
+           --threads    at most N programs at a time (default: all cores)
+
+A file ending in .tlc is imported, any other one read as a program file.
+
+Exit status: 0 the program halted at &quot;stp&quot; (or the command succeeded),
+1 program error, 2 usage or file error, 3 step limit reached;
+for test: 0 all cases passed, 4 a case failed, 2 usage error or
+errors in the case file.
+</translation>
+    </message>
+    <message>
+        <source>Das Ablaufprotokoll &quot;%1&quot; hätte die Endung einer Programm- oder Testfalldatei (.tlp, .tlc, .tlt); bitte einen Namen wie ablauf.csv angeben.</source>
+        <translation>The trace &quot;%1&quot; would have the extension of a program or case file (.tlp, .tlc, .tlt); please give a name like trace.csv.</translation>
+    </message>
+    <message>
+        <source>Der Name des Ablaufprotokolls &quot;%1&quot; ist kein gültiges UTF-8; bitte einen Namen wie ablauf.csv angeben.</source>
+        <translation>The name of the trace &quot;%1&quot; is not valid UTF-8; please give a name like trace.csv.</translation>
+    </message>
+    <message>
+        <source>Das Ablaufprotokoll &quot;%1&quot; würde die Programmdatei überschreiben; bitte einen Namen wie ablauf.csv angeben.</source>
+        <translation>The trace &quot;%1&quot; would overwrite the program file; please give a name like trace.csv.</translation>
+    </message>
+    <message>
+        <source>Ungültige Protokolllänge &quot;%1&quot; (erlaubt: 1 bis %2).</source>
+        <translation>Invalid trace length &quot;%1&quot; (allowed: 1 to %2).</translation>
+    </message>
+    <message>
+        <source>Option --trace braucht einen Dateinamen.</source>
+        <translation>Option --trace needs a file name.</translation>
+    </message>
+    <message>
+        <source>Option --trace-limit gilt nur zusammen mit --trace DATEI.csv.</source>
+        <translation>Option --trace-limit only works together with --trace FILE.csv.</translation>
     </message>
 </context>
 <context>
@@ -553,6 +591,13 @@ Do you want to go ahead anyway?</translation>
     <message>
         <source>Kommentar:</source>
         <translation>Comment:</translation>
+    </message>
+</context>
+<context>
+    <name>TTraceCsv</name>
+    <message>
+        <source>Schritt;Zeile;Befehl;Register;Vorher;Nachher</source>
+        <translation>Step;Row;Command;Register;Before;After</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@ QString RowErrorMessage(TRowEffect effect, int row) {
             .arg(row);
     case TRowEffect::Continue:
     case TRowEffect::Halt:
+    case TRowEffect::Breakpoint:
         break;
     }
     return QString();
