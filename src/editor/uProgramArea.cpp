@@ -4,10 +4,10 @@
 #include "uAnchorLayout.h"
 #include "uComboBoxWTab.h"
 #include "uCommentBox.h"
-#include "uNamed.h"
 #include "uProgramGrid.h"
 #include "uZoom.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -15,31 +15,30 @@
 
 TProgramArea::TProgramArea(ProgramTable& table, std::function<QPixmap(int)> arrowPicture,
                            QWidget* parent)
-    : QGroupBox(QStringLiteral("Programm"), parent), fArrowPicture(std::move(arrowPicture)) {
+    : QGroupBox(parent), fArrowPicture(std::move(arrowPicture)) {
     setObjectName(QStringLiteral("grpProgram"));
-    setAccessibleName(QStringLiteral("Programm"));
-    pnlProgram = Named(new QWidget(this), "pnlProgram", QStringLiteral("Programmbereich"));
+    pnlProgram = new QWidget(this);
+    pnlProgram->setObjectName(QStringLiteral("pnlProgram"));
     auto* layout = new TAnchorLayout(this, QSize(189, 423));
     layout->Add(pnlProgram, QRect(5, 18, 179, 400),
                 Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     auto* panelLayout = new QVBoxLayout(pnlProgram);
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
-    splitProgram = Named(new QSplitter(Qt::Vertical, pnlProgram), "splitProgram",
-                         QStringLiteral("Trenner zwischen Programm und Kommentar"));
+    splitProgram = new QSplitter(Qt::Vertical, pnlProgram);
+    splitProgram->setObjectName(QStringLiteral("splitProgram"));
     splitProgram->setHandleWidth(3);
     splitProgram->setChildrenCollapsible(false);
     splitProgram->setOpaqueResize(true);
     panelLayout->addWidget(splitProgram);
 
-    sgProgram =
-        Named(new TProgramGrid(splitProgram), "sgProgram", QStringLiteral("Programmtabelle"));
+    sgProgram = new TProgramGrid(splitProgram);
+    sgProgram->setObjectName(QStringLiteral("sgProgram"));
     sgProgram->SetTable(&table);
     // The splitter's minimum pane size.
     sgProgram->setMinimumHeight(40);
 
-    mmComment =
-        Named(new TCommentBox(splitProgram), "mmComment", QStringLiteral("Kommentar zum Programm"));
+    mmComment = new TCommentBox(splitProgram);
     mmComment->setMinimumHeight(40);
 
     splitProgram->addWidget(sgProgram);
@@ -48,15 +47,16 @@ TProgramArea::TProgramArea(ProgramTable& table, std::function<QPixmap(int)> arro
     splitProgram->setStretchFactor(1, 0);
     splitProgram->setSizes({347, 50});
 
-    imgArrow = Named(new QLabel(sgProgram), "imgArrow", QStringLiteral("Programmzeiger"));
+    imgArrow = new QLabel(sgProgram);
+    imgArrow->setObjectName(QStringLiteral("imgArrow"));
     if (fArrowPicture) imgArrow->setPixmap(fArrowPicture(16));
     imgArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgArrow->resize(16, 16);
 
     // The in-place command chooser; the grid fills in the commands, turns
     // WantTabs on and hides it.
-    cbxInplace =
-        Named(new TComboBoxWTab(pnlProgram), "cbxInplace", QStringLiteral("Befehl wählen"));
+    cbxInplace = new TComboBoxWTab(pnlProgram);
+    cbxInplace->setObjectName(QStringLiteral("cbxInplace"));
     cbxInplace->setGeometry(56, 60, 82, 21);
     sgProgram->AttachInplaceEditor(cbxInplace);
 
@@ -72,6 +72,23 @@ TProgramArea::TProgramArea(ProgramTable& table, std::function<QPixmap(int)> arro
     // Comment changes and splitter moves (scroll-bar rule included).
     mmComment->AttachSplitter(splitProgram);
     connect(mmComment, &TCommentBox::CommentChanged, this, &TProgramArea::CommentChanged);
+    RetranslateUi();
+}
+
+void TProgramArea::RetranslateUi() {
+    setTitle(tr("Programm"));
+    setAccessibleName(title());
+    pnlProgram->setAccessibleName(tr("Programmbereich"));
+    splitProgram->setAccessibleName(tr("Trenner zwischen Programm und Kommentar"));
+    sgProgram->setAccessibleName(tr("Programmtabelle"));
+    mmComment->setAccessibleName(tr("Kommentar zum Programm"));
+    imgArrow->setAccessibleName(tr("Programmzeiger"));
+    cbxInplace->setAccessibleName(tr("Befehl wählen"));
+}
+
+void TProgramArea::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 QStringList TProgramArea::CommentLines() const {

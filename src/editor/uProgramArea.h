@@ -62,7 +62,13 @@ signals:
     // worked out again (sgProgramTopLeftChanged).
     void ArrowMoved();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Caption and names in the current language.
+    void RetranslateUi();
+
     std::function<QPixmap(int)> fArrowPicture;
     QWidget* pnlProgram;
     QSplitter* splitProgram;

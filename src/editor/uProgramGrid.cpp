@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
     // current cell, like the in-place editor of a string grid.
     fEdit = new QLineEdit(viewport());
     fEdit->setObjectName(QStringLiteral("sgProgramEdit"));
-    fEdit->setAccessibleName(QStringLiteral("Parameter der Programmzeile"));
+    RetranslateUi();
     fEdit->setFrame(false);
     fEdit->setContextMenuPolicy(Qt::NoContextMenu); // the grid's menu instead
     fEdit->hide();
@@ -80,6 +81,15 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
     connect(&Zoom(), &TZoom::Changed, this, &TProgramGrid::ApplyZoom);
+}
+
+void TProgramGrid::RetranslateUi() {
+    fEdit->setAccessibleName(tr("Parameter der Programmzeile"));
+}
+
+void TProgramGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TProgramGrid::ApplyZoom() {

@@ -100,6 +100,7 @@ signals:
     void PopupRequested(const QPoint& globalPos);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -116,6 +117,8 @@ protected:
     void updateGeometries() override;
 
 private:
+    // The editor's name in the current language.
+    void RetranslateUi();
     bool sgProgramSelectCell(int col, int row);
     void sgProgramSetEditText(int col, int row, const QString& text);
     bool sgProgramKeyDown(QKeyEvent* event);

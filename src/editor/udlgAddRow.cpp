@@ -10,29 +10,25 @@
 #include <algorithm>
 
 TdlgAddRow::TdlgAddRow(QWidget* parent)
-    : TdlgRowBase(parent, QStringLiteral("dlgAddRow"), QStringLiteral("Zeilen einfügen"),
-                  QSize(254, 121)) {
-    lblCaption = AddCaption(QStringLiteral("Zeilen einfügen und Adressen neu berechnen..."), 238);
+    : TdlgRowBase(parent, QStringLiteral("dlgAddRow"), QSize(254, 121)) {
+    lblCaption = AddCaption(238);
 
     const QFont bold = TahomaPointFont(8, true);
-    rbBefore = new QRadioButton(QStringLiteral("Vor Zeile"), this);
+    rbBefore = new QRadioButton(this);
     rbBefore->setObjectName(QStringLiteral("rbBefore"));
     rbBefore->setFont(bold);
     rbBefore->setGeometry(8, 40, 80, 17);
     rbBefore->setChecked(true);
 
-    rbAfter = new QRadioButton(QStringLiteral("Nach Zeile"), this);
+    rbAfter = new QRadioButton(this);
     rbAfter->setObjectName(QStringLiteral("rbAfter"));
     rbAfter->setFont(bold);
     rbAfter->setGeometry(8, 60, 80, 17);
-    ShrinkFontToFit(rbBefore);
-    ShrinkFontToFit(rbAfter);
 
-    jvRow = AddSpinBox(QStringLiteral("jvRow"), QStringLiteral("Zeile"), 1, {94, 47, 47, 21});
+    jvRow = AddSpinBox(QStringLiteral("jvRow"), 1, {94, 47, 47, 21});
 
-    lblCount = AddBoldLabel(QStringLiteral("Anzahl:"), QStringLiteral("lblCount"), {147, 50});
-    jvCount =
-        AddSpinBox(QStringLiteral("jvCount"), QStringLiteral("Anzahl"), 100, {194, 47, 52, 21});
+    lblCount = AddBoldLabel(QStringLiteral("lblCount"), {147, 50});
+    jvCount = AddSpinBox(QStringLiteral("jvCount"), 100, {194, 47, 52, 21});
     lblCount->setBuddy(jvCount);
 
     AddButtons(88);
@@ -44,7 +40,18 @@ TdlgAddRow::TdlgAddRow(QWidget* parent)
     setTabOrder(jvCount, btnOK);
     setTabOrder(btnOK, btnCancel);
 
-    NameControlsByText();
+    RetranslateUi();
+}
+
+void TdlgAddRow::RetranslateUi() {
+    SetTitle(tr("Zeilen einfügen"));
+    lblCaption->setText(tr("Zeilen einfügen und Adressen neu berechnen..."));
+    rbBefore->setText(tr("Vor Zeile"));
+    rbAfter->setText(tr("Nach Zeile"));
+    jvRow->setAccessibleName(tr("Zeile"));
+    lblCount->setText(tr("Anzahl:"));
+    jvCount->setAccessibleName(tr("Anzahl"));
+    FinishTexts();
 }
 
 void TdlgAddRow::Prepare(int rowCount, int row, bool after) {

@@ -32,5 +32,6 @@ public slots:
     void btnOKClick();
 
 protected:
+    void RetranslateUi() override;
     std::optional<QPoint> FrameCentre() const override;
 };

@@ -9,18 +9,15 @@
 #include <algorithm>
 
 TdlgDelRow::TdlgDelRow(QWidget* parent)
-    : TdlgRowBase(parent, QStringLiteral("dlgDelRow"), QStringLiteral("Zeilen löschen"),
-                  QSize(239, 113)) {
-    lblCaption = AddCaption(QStringLiteral("Zeilen löschen und Adressen neu berechnen..."), 223);
+    : TdlgRowBase(parent, QStringLiteral("dlgDelRow"), QSize(239, 113)) {
+    lblCaption = AddCaption(223);
 
-    lblStart = AddBoldLabel(QStringLiteral("Ab Zeile:"), QStringLiteral("lblStart"), {8, 50});
-    jvStart =
-        AddSpinBox(QStringLiteral("jvStart"), QStringLiteral("Ab Zeile"), 1, {62, 47, 58, 21});
+    lblStart = AddBoldLabel(QStringLiteral("lblStart"), {8, 50});
+    jvStart = AddSpinBox(QStringLiteral("jvStart"), 1, {62, 47, 58, 21});
     lblStart->setBuddy(jvStart);
 
-    lblCount = AddBoldLabel(QStringLiteral("Anzahl:"), QStringLiteral("lblCount"), {126, 50});
-    jvCount =
-        AddSpinBox(QStringLiteral("jvCount"), QStringLiteral("Anzahl"), 100, {173, 47, 58, 21});
+    lblCount = AddBoldLabel(QStringLiteral("lblCount"), {126, 50});
+    jvCount = AddSpinBox(QStringLiteral("jvCount"), 100, {173, 47, 58, 21});
     lblCount->setBuddy(jvCount);
 
     AddButtons(80);
@@ -30,7 +27,17 @@ TdlgDelRow::TdlgDelRow(QWidget* parent)
     setTabOrder(jvCount, btnOK);
     setTabOrder(btnOK, btnCancel);
 
-    NameControlsByText();
+    RetranslateUi();
+}
+
+void TdlgDelRow::RetranslateUi() {
+    SetTitle(tr("Zeilen löschen"));
+    lblCaption->setText(tr("Zeilen löschen und Adressen neu berechnen..."));
+    lblStart->setText(tr("Ab Zeile:"));
+    jvStart->setAccessibleName(tr("Ab Zeile"));
+    lblCount->setText(tr("Anzahl:"));
+    jvCount->setAccessibleName(tr("Anzahl"));
+    FinishTexts();
 }
 
 void TdlgDelRow::Prepare(int rowCount, int row) {

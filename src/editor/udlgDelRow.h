@@ -29,5 +29,6 @@ public slots:
     void btnOKClick();
 
 protected:
+    void RetranslateUi() override;
     std::optional<QPoint> FrameCentre() const override;
 };

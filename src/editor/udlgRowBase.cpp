@@ -4,23 +4,49 @@
 #include "uDialogZoom.h"
 #include "uFonts.h"
 #include "uWindowPlace.h"
+#include "uZoom.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-TdlgRowBase::TdlgRowBase(QWidget* parent, const QString& name, const QString& title, QSize size)
-    : QDialog(parent) {
+TdlgRowBase::TdlgRowBase(QWidget* parent, const QString& name, QSize size) : QDialog(parent) {
     setObjectName(name);
-    setWindowTitle(title);
-    setAccessibleName(title);
     setFixedSize(size);
     setFont(TahomaPointFont(8));
     new TCentreOnShow(this, [this] { return FrameCentre(); });
     // The captions fit again at every zoom.
     connect(TDialogZoom::Of(this), &TDialogZoom::Applied, this, &TdlgRowBase::FitCaptions);
+}
+
+void TdlgRowBase::SetTitle(const QString& title) {
+    setWindowTitle(title);
+    setAccessibleName(title);
+}
+
+void TdlgRowBase::FinishTexts() {
+    btnCancel->setText(tr("Abbrechen"));
+    // Captions start again from the dialog's bold font at the zoom, so a
+    // shorter text gets its full size back; then they shrink to fit.
+    const QFont bold = Zoomed(TahomaPointFont(8, true));
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->wordWrap())
+            label->setFont(bold);
+        else
+            label->adjustSize();
+    }
+    for (QRadioButton* button : findChildren<QRadioButton*>())
+        button->setFont(bold);
+    FitCaptions();
+    NameControlsByText();
+}
+
+void TdlgRowBase::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TdlgRowBase::FitCaptions() {
@@ -34,30 +60,25 @@ void TdlgRowBase::SetTable(ProgramTable* table) {
     fTable = table;
 }
 
-QLabel* TdlgRowBase::AddCaption(const QString& text, int width) {
-    QLabel* label = AddBoldLabel(text, QStringLiteral("lblCaption"), {8, 8});
+QLabel* TdlgRowBase::AddCaption(int width) {
+    QLabel* label = AddBoldLabel(QStringLiteral("lblCaption"), {8, 8});
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setGeometry(8, 8, width, 26);
-    // Its second line keeps its descenders also in a wider font than Tahoma.
-    ShrinkWrappedFontToFit(label);
     return label;
 }
 
-QLabel* TdlgRowBase::AddBoldLabel(const QString& text, const QString& name, QPoint pos) {
-    auto* label = new QLabel(text, this);
+QLabel* TdlgRowBase::AddBoldLabel(const QString& name, QPoint pos) {
+    auto* label = new QLabel(this);
     label->setObjectName(name);
     label->setFont(TahomaPointFont(8, true));
     label->move(pos);
-    label->adjustSize();
     return label;
 }
 
-TClampSpinBox* TdlgRowBase::AddSpinBox(const QString& name, const QString& accessibleName,
-                                       int maximum, const QRect& geometry) {
+TClampSpinBox* TdlgRowBase::AddSpinBox(const QString& name, int maximum, const QRect& geometry) {
     auto* box = new TClampSpinBox(this);
     box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
     box->setRange(1, maximum);
     box->setValue(1);
     box->setGeometry(geometry);
@@ -65,10 +86,11 @@ TClampSpinBox* TdlgRowBase::AddSpinBox(const QString& name, const QString& acces
 }
 
 void TdlgRowBase::AddButtons(int top) {
+    // "OK" in every language.
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(8, top, 75, 25);
-    btnCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btnCancel = new QPushButton(this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setGeometry(width() - 8 - 75, top, 75, 25);
     // Neither button is the default one: Enter presses neither.

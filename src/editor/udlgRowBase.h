@@ -37,23 +37,32 @@ signals:
     void TableChanged();
 
 protected:
-    // Names the dialog, gives it its title (also its accessible name), its
-    // fixed size and the dialog font.
-    TdlgRowBase(QWidget* parent, const QString& name, const QString& title, QSize size);
+    // Names the dialog, gives it its fixed size and the dialog font.
+    TdlgRowBase(QWidget* parent, const QString& name, QSize size);
 
-    // The bold caption at the top: centred, wrapped, `width` wide.
-    QLabel* AddCaption(const QString& text, int width);
-    // A bold label of its text's size at `pos`.
-    QLabel* AddBoldLabel(const QString& text, const QString& name, QPoint pos);
-    // A box for 1 .. maximum that shows 1.
-    TClampSpinBox* AddSpinBox(const QString& name, const QString& accessibleName, int maximum,
-                              const QRect& geometry);
+    // The bold caption at the top: centred, wrapped, `width` wide; its
+    // text comes with RetranslateUi.
+    QLabel* AddCaption(int width);
+    // A bold label at `pos`, as large as the text RetranslateUi gives it.
+    QLabel* AddBoldLabel(const QString& name, QPoint pos);
+    // A box for 1 .. maximum that shows 1; RetranslateUi names it.
+    TClampSpinBox* AddSpinBox(const QString& name, int maximum, const QRect& geometry);
     // OK at the left and Abbrechen at the right, 8 pixels in, at `top`;
     // Abbrechen closes the dialog. The caller connects OK.
     void AddButtons(int top);
     // Gives every label and button its text as accessible name, so that
-    // screen readers read the controls by their texts. Called last.
+    // screen readers read the controls by their texts.
     void NameControlsByText();
+
+    // Every text in the current language: a dialog sets its own, then
+    // calls FinishTexts. Runs at creation and on every change of language.
+    virtual void RetranslateUi() = 0;
+    // The title, also the accessible name.
+    void SetTitle(const QString& title);
+    // After the texts changed: Abbrechen's caption, labels sized to their
+    // texts, captions fitted, controls named by their texts.
+    void FinishTexts();
+    void changeEvent(QEvent* event) override;
 
     ProgramTable* Table() const { return fTable.data(); }
     const TConfirmIsz& Confirm() const { return fConfirm; }

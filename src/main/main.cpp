@@ -1,14 +1,20 @@
 #include "uApplication.h"
+#include "uLanguage.h"
 #include "ufrmMain.h"
 
-#include <QLocale>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
-    // The interface is German whatever the system's language, and so are
-    // its numbers: a step count reads "1.000.000".
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    InstallGermanTranslation();
+    // German, with German numbers ("1.000.000"), unless the user chose
+    // English or --lang asks for a language for this run.
+    QString languageError;
+    ApplyLanguage(StartLanguage(QCoreApplication::arguments().mid(1), languageError));
+    if (!languageError.isEmpty()) {
+        std::fputs(languageError.toLocal8Bit().constData(), stderr);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
     ApplyZoomOption(QCoreApplication::arguments().mid(1));
     std::unique_ptr<TfrmMain> frmMain = CreateApplicationWindows();
     frmMain->show();

@@ -16,74 +16,120 @@ using D = TActionDescriptor;
 
 // The menus, their items and the window's own shortcuts, in order.
 const TActionDescriptor kMenuTable[] = {
-    {D::Submenu, "mnuMain", "mnuFile", "Datei", nullptr, -1, nullptr},
-    {D::Item, "mnuFile", "mnuBtnNew", "Neu", "Ctrl+N", 0, &H::mnuBtnNewClick},
-    {D::Item, "mnuFile", "mnuBtnOpen", "Öffnen...", "Ctrl+O", 1, &H::mnuBtnOpenClick},
+    {D::Submenu, "mnuMain", "mnuFile", QT_TRANSLATE_NOOP("TMainActions", "Datei"), nullptr, -1,
+     nullptr},
+    {D::Item, "mnuFile", "mnuBtnNew", QT_TRANSLATE_NOOP("TMainActions", "Neu"), "Ctrl+N", 0,
+     &H::mnuBtnNewClick},
+    {D::Item, "mnuFile", "mnuBtnOpen", QT_TRANSLATE_NOOP("TMainActions", "Öffnen..."), "Ctrl+O", 1,
+     &H::mnuBtnOpenClick},
     // Its items are the example programs found (TExampleMenu).
-    {D::Submenu, "mnuFile", "mnuExamples", "Beispiele", nullptr, -1, nullptr},
+    {D::Submenu, "mnuFile", "mnuExamples", QT_TRANSLATE_NOOP("TMainActions", "Beispiele"), nullptr,
+     -1, nullptr},
     {D::Separator, "mnuFile", nullptr, nullptr, nullptr, -1, nullptr},
-    {D::Item, "mnuFile", "mnuBtnSave", "Speichern", "Ctrl+S", 2, &H::mnuBtnSaveClick},
-    {D::Item, "mnuFile", "mnuBtnSaveAs", "Speichern unter...", "Ctrl+Shift+S", -1,
-     &H::mnuBtnSaveAsClick},
+    {D::Item, "mnuFile", "mnuBtnSave", QT_TRANSLATE_NOOP("TMainActions", "Speichern"), "Ctrl+S", 2,
+     &H::mnuBtnSaveClick},
+    {D::Item, "mnuFile", "mnuBtnSaveAs", QT_TRANSLATE_NOOP("TMainActions", "Speichern unter..."),
+     "Ctrl+Shift+S", -1, &H::mnuBtnSaveAsClick},
     {D::Separator, "mnuFile", nullptr, nullptr, nullptr, -1, nullptr},
-    {D::Submenu, "mnuFile", "mnuExport", "Exportieren", nullptr, 16, nullptr},
-    {D::Item, "mnuExport", "mnuBtnExpBack", "TLC-Datei (Original-Format)", nullptr, 17,
+    {D::Submenu, "mnuFile", "mnuExport", QT_TRANSLATE_NOOP("TMainActions", "Exportieren"), nullptr,
+     16, nullptr},
+    {D::Item, "mnuExport", "mnuBtnExpBack",
+     QT_TRANSLATE_NOOP("TMainActions", "TLC-Datei (Original-Format)"), nullptr, 17,
      &H::mnuBtnExpBackClick},
-    {D::Item, "mnuExport", "mnuBtnExpTxt", "Text-Datei", nullptr, 18, &H::mnuBtnExpTxtClick},
+    {D::Item, "mnuExport", "mnuBtnExpTxt", QT_TRANSLATE_NOOP("TMainActions", "Text-Datei"), nullptr,
+     18, &H::mnuBtnExpTxtClick},
     {D::Separator, "mnuFile", nullptr, nullptr, nullptr, -1, nullptr},
-    {D::Item, "mnuFile", "mnuBtnPrint", "Drucken...", "Ctrl+P", 19, &H::mnuBtnPrintClick},
-    {D::Item, "mnuFile", "mnuBtnPrintPreview", "Druckvorschau...", nullptr, -1,
+    {D::Item, "mnuFile", "mnuBtnPrint", QT_TRANSLATE_NOOP("TMainActions", "Drucken..."), "Ctrl+P",
+     19, &H::mnuBtnPrintClick},
+    {D::Item, "mnuFile", "mnuBtnPrintPreview",
+     QT_TRANSLATE_NOOP("TMainActions", "Druckvorschau..."), nullptr, -1,
      &H::mnuBtnPrintPreviewClick},
-    {D::Item, "mnuFile", "mnuBtnTestCases", "Testfälle prüfen...", "Ctrl+T", -1,
+    {D::Item, "mnuFile", "mnuBtnTestCases",
+     QT_TRANSLATE_NOOP("TMainActions", "Testfälle prüfen..."), "Ctrl+T", -1,
      &H::mnuBtnTestCasesClick},
     {D::Separator, "mnuFile", nullptr, nullptr, nullptr, -1, nullptr},
-    {D::Item, "mnuFile", "mnuBtnExit", "Beenden", "Alt+F4", 3, &H::mnuBtnExitClick},
+    {D::Item, "mnuFile", "mnuBtnExit", QT_TRANSLATE_NOOP("TMainActions", "Beenden"), "Alt+F4", 3,
+     &H::mnuBtnExitClick},
 
-    {D::Submenu, "mnuMain", "mnuEdit", "Bearbeiten", nullptr, -1, nullptr},
-    {D::Item, "mnuEdit", "mnuBtnUndo", "Rückgängig", "Ctrl+Z", -1, &H::mnuBtnUndoClick},
-    {D::Item, "mnuEdit", "mnuBtnRedo", "Wiederholen", "Ctrl+Y; Ctrl+Shift+Z", -1,
-     &H::mnuBtnRedoClick},
+    {D::Submenu, "mnuMain", "mnuEdit", QT_TRANSLATE_NOOP("TMainActions", "Bearbeiten"), nullptr, -1,
+     nullptr},
+    {D::Item, "mnuEdit", "mnuBtnUndo", QT_TRANSLATE_NOOP("TMainActions", "Rückgängig"), "Ctrl+Z",
+     -1, &H::mnuBtnUndoClick},
+    {D::Item, "mnuEdit", "mnuBtnRedo", QT_TRANSLATE_NOOP("TMainActions", "Wiederholen"),
+     "Ctrl+Y; Ctrl+Shift+Z", -1, &H::mnuBtnRedoClick},
     {D::Separator, "mnuEdit", nullptr, nullptr, nullptr, -1, nullptr},
-    {D::Item, "mnuEdit", "mnuBtnAddRow", "Zeile(n) einfügen", "Ctrl+I", 8, &H::mnuBtnAddRowClick},
-    {D::Item, "mnuEdit", "mnuBtnDelRow", "Zeile(n) löschen", "Ctrl+Del", 5, &H::mnuBtnDelRowClick},
+    {D::Item, "mnuEdit", "mnuBtnAddRow", QT_TRANSLATE_NOOP("TMainActions", "Zeile(n) einfügen"),
+     "Ctrl+I", 8, &H::mnuBtnAddRowClick},
+    {D::Item, "mnuEdit", "mnuBtnDelRow", QT_TRANSLATE_NOOP("TMainActions", "Zeile(n) löschen"),
+     "Ctrl+Del", 5, &H::mnuBtnDelRowClick},
     {D::Separator, "mnuEdit", nullptr, nullptr, nullptr, -1, nullptr},
-    {D::Item, "mnuEdit", "mnuBtnDelComment", "Kommentar löschen", "Alt+Del", 4,
-     &H::mnuBtnDelCommentClick},
+    {D::Item, "mnuEdit", "mnuBtnDelComment", QT_TRANSLATE_NOOP("TMainActions", "Kommentar löschen"),
+     "Alt+Del", 4, &H::mnuBtnDelCommentClick},
 
-    {D::Submenu, "mnuMain", "mnuSettings", "Einstellungen", nullptr, -1, nullptr},
+    {D::Submenu, "mnuMain", "mnuSettings", QT_TRANSLATE_NOOP("TMainActions", "Einstellungen"),
+     nullptr, -1, nullptr},
     // Its items come from the table of data types.
-    {D::Submenu, "mnuSettings", "mnuRegisterType", "Registertyp", nullptr, 12, nullptr},
-    {D::Submenu, "mnuSettings", "mnuZoom", "Zoom", nullptr, -1, nullptr},
+    {D::Submenu, "mnuSettings", "mnuRegisterType", QT_TRANSLATE_NOOP("TMainActions", "Registertyp"),
+     nullptr, 12, nullptr},
+    {D::Submenu, "mnuSettings", "mnuZoom", QT_TRANSLATE_NOOP("TMainActions", "Zoom"), nullptr, -1,
+     nullptr},
+    // Its items name each language in itself.
+    {D::Submenu, "mnuSettings", "mnuLanguage", QT_TRANSLATE_NOOP("TMainActions", "Sprache"),
+     nullptr, -1, nullptr},
     // Ctrl+= too: the key that carries "+" on many keyboards without Shift.
-    {D::Item, "mnuZoom", "mnuBtnZoomIn", "Vergrößern", "Ctrl++; Ctrl+=", -1, &H::mnuBtnZoomInClick},
-    {D::Item, "mnuZoom", "mnuBtnZoomOut", "Verkleinern", "Ctrl+-", -1, &H::mnuBtnZoomOutClick},
+    {D::Item, "mnuZoom", "mnuBtnZoomIn", QT_TRANSLATE_NOOP("TMainActions", "Vergrößern"),
+     "Ctrl++; Ctrl+=", -1, &H::mnuBtnZoomInClick},
+    {D::Item, "mnuZoom", "mnuBtnZoomOut", QT_TRANSLATE_NOOP("TMainActions", "Verkleinern"),
+     "Ctrl+-", -1, &H::mnuBtnZoomOutClick},
     {D::Separator, "mnuZoom", nullptr, nullptr, nullptr, -1, nullptr},
-    {D::Item, "mnuZoom", "mnuBtnZoomReset", "Normalgröße", "Ctrl+0", -1, &H::mnuBtnZoomResetClick},
-    {D::Item, "mnuSettings", "mnuBtnSettings", "Optionen", "Ctrl+Shift+O", 9,
-     &H::mnuBtnSettingsClick},
+    {D::Item, "mnuZoom", "mnuBtnZoomReset", QT_TRANSLATE_NOOP("TMainActions", "Normalgröße"),
+     "Ctrl+0", -1, &H::mnuBtnZoomResetClick},
+    {D::Item, "mnuSettings", "mnuBtnSettings", QT_TRANSLATE_NOOP("TMainActions", "Optionen"),
+     "Ctrl+Shift+O", 9, &H::mnuBtnSettingsClick},
 
-    {D::Submenu, "mnuMain", "mnuHelp", "Hilfe", nullptr, -1, nullptr},
-    {D::Item, "mnuHelp", "mnuBtnHelp", "Hilfe", "F1", 13, &H::mnuBtnHelpClick},
+    {D::Submenu, "mnuMain", "mnuHelp", QT_TRANSLATE_NOOP("TMainActions", "Hilfe"), nullptr, -1,
+     nullptr},
+    {D::Item, "mnuHelp", "mnuBtnHelp", QT_TRANSLATE_NOOP("TMainActions", "Hilfe"), "F1", 13,
+     &H::mnuBtnHelpClick},
     {D::Separator, "mnuHelp", nullptr, nullptr, nullptr, -1, nullptr},
-    {D::Item, "mnuHelp", "mnuBtnAbout", "Über...", "F12", 15, &H::mnuBtnAboutClick},
+    {D::Item, "mnuHelp", "mnuBtnAbout", QT_TRANSLATE_NOOP("TMainActions", "Über..."), "F12", 15,
+     &H::mnuBtnAboutClick},
     // The Update item is not shown in the menu, yet F11 runs it. Qt turns a
     // hidden action off, so it stays enabled and visible and is carried by
     // the window instead of the menu.
-    {D::Item, nullptr, "mnuBtnUpdate", "Update", "F11", 14, &H::mnuBtnUpdateClick},
-    {D::Item, nullptr, "actSelectAll", "Alles markieren", "Ctrl+A", -1, &H::actSelectAllExecute},
+    {D::Item, nullptr, "mnuBtnUpdate", QT_TRANSLATE_NOOP("TMainActions", "Update"), "F11", 14,
+     &H::mnuBtnUpdateClick},
+    {D::Item, nullptr, "actSelectAll", QT_TRANSLATE_NOOP("TMainActions", "Alles markieren"),
+     "Ctrl+A", -1, &H::actSelectAllExecute},
 
-    {D::Item, "popProgram", "popBtnAddRowBefore", "Zeile oberhalb einfügen", nullptr, 7,
+    {D::Item, "popProgram", "popBtnAddRowBefore",
+     QT_TRANSLATE_NOOP("TMainActions", "Zeile oberhalb einfügen"), nullptr, 7,
      &H::popBtnAddRowBeforeClick},
-    {D::Item, "popProgram", "popBtnAddRowAfter", "Zeile unterhalb einfügen", nullptr, 6,
+    {D::Item, "popProgram", "popBtnAddRowAfter",
+     QT_TRANSLATE_NOOP("TMainActions", "Zeile unterhalb einfügen"), nullptr, 6,
      &H::popBtnAddRowAfterClick},
     {D::Separator, "popProgram", nullptr, nullptr, nullptr, -1, nullptr},
-    {D::Item, "popProgram", "popBtnDelRow", "Zeile löschen", nullptr, 5, &H::popBtnDelRowClick},
+    {D::Item, "popProgram", "popBtnDelRow", QT_TRANSLATE_NOOP("TMainActions", "Zeile löschen"),
+     nullptr, 5, &H::popBtnDelRowClick},
 };
 
 QString AccessibleCaption(const QString& caption) {
     QString text = caption;
     return text.remove(u'&');
 }
+
+// The languages of the language menu, each named in itself in every
+// language, so that a user who cannot read the current one finds their own.
+struct TLanguageItem {
+    const char* name;
+    const char* language;
+    const char* caption;
+    void (IMainHandlers::*handler)();
+};
+const TLanguageItem kLanguageItems[] = {
+    {"mnuBtnLangDe", "de", "Deutsch", &H::mnuBtnLangDeClick},
+    {"mnuBtnLangEn", "en", "English", &H::mnuBtnLangEnClick},
+};
 } // namespace
 
 TMainActions::TMainActions(QMainWindow& window, IMainHandlers& handlers)
@@ -91,25 +137,22 @@ TMainActions::TMainActions(QMainWindow& window, IMainHandlers& handlers)
     setObjectName(QStringLiteral("MainActions"));
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("mnuMain"));
-    bar->setAccessibleName(QStringLiteral("Hauptmenü"));
     auto* popup = new QMenu(&window);
     popup->setObjectName(QStringLiteral("popProgram"));
-    popup->setAccessibleName(QStringLiteral("Programmzeile"));
     fMenus[popup->objectName()] = popup;
 
     for (const TActionDescriptor& row : kMenuTable) {
-        const QString parentName = row.menu ? QLatin1String(row.menu) : QString();
         QMenu* parent = row.menu ? Menu(row.menu) : nullptr;
         switch (row.kind) {
         case D::Submenu: {
-            QMenu* menu = MakeMenu(parent ? static_cast<QWidget*>(parent) : bar, row.name,
-                                   QString::fromUtf8(row.caption));
+            QMenu* menu = MakeMenu(parent ? static_cast<QWidget*>(parent) : bar, row.name);
             if (row.icon >= 0) menu->setIcon(Images::MenuIcon(row.icon));
             if (parent)
                 parent->addMenu(menu);
             else
                 bar->addMenu(menu);
             if (qstrcmp(row.name, "mnuRegisterType") == 0) AddRegisterTypes(menu);
+            if (qstrcmp(row.name, "mnuLanguage") == 0) AddLanguages(menu);
             break;
         }
         case D::Separator:
@@ -126,32 +169,72 @@ TMainActions::TMainActions(QMainWindow& window, IMainHandlers& handlers)
         }
     }
     AddZoomLevels(Menu("mnuZoom"));
+    RetranslateUi();
     // Nothing to undo or redo in a new window.
     ShowUndoState(false, QString(), false, QString());
 }
 
-QMenu* TMainActions::MakeMenu(QWidget* parent, const char* name, const QString& caption) {
-    auto* menu = new QMenu(caption, parent);
+void TMainActions::RetranslateUi() {
+    QMenuBar* bar = fWindow.menuBar();
+    bar->setAccessibleName(tr("Hauptmenü"));
+    PopupMenu()->setAccessibleName(tr("Programmzeile"));
+    for (const TActionDescriptor& row : kMenuTable) {
+        if (!row.name) continue;
+        const QString caption = tr(row.caption);
+        if (row.kind == D::Submenu) {
+            QMenu* menu = Menu(row.name);
+            menu->setTitle(caption);
+            menu->setAccessibleName(AccessibleCaption(caption));
+        } else {
+            Action(row.name)->setText(caption);
+        }
+    }
+    for (QAction* item : fRegisterTypes->actions())
+        item->setText(DataTypeMenuCaption(TDataType(item->data().toInt())));
+}
+
+QMenu* TMainActions::MakeMenu(QWidget* parent, const char* name) {
+    auto* menu = new QMenu(parent);
     menu->setObjectName(QLatin1String(name));
-    menu->setAccessibleName(AccessibleCaption(caption));
     fMenus[menu->objectName()] = menu;
     return menu;
 }
 
 QAction* TMainActions::MakeAction(const TActionDescriptor& row) {
-    auto* action = new QAction(QString::fromUtf8(row.caption), &fWindow);
+    auto* action = new QAction(&fWindow);
     action->setObjectName(QLatin1String(row.name));
     if (row.shortcut)
         action->setShortcuts(
             QKeySequence::listFromString(QLatin1String(row.shortcut), QKeySequence::PortableText));
     if (row.icon >= 0) action->setIcon(Images::MenuIcon(row.icon));
-    if (row.handler) {
-        const auto handler = row.handler;
-        connect(action, &QAction::triggered, this,
-                [this, handler] { fHandlers.RunCommand([&] { (fHandlers.*handler)(); }); });
-    }
+    if (row.handler) Route(action, row.handler);
     fActions[action->objectName()] = action;
     return action;
+}
+
+void TMainActions::Route(QAction* action, void (IMainHandlers::*handler)()) {
+    connect(action, &QAction::triggered, this,
+            [this, handler] { fHandlers.RunCommand([&] { (fHandlers.*handler)(); }); });
+}
+
+void TMainActions::AddLanguages(QMenu* menu) {
+    fLanguages = new QActionGroup(this);
+    fLanguages->setObjectName(QStringLiteral("grpLanguages"));
+    for (const TLanguageItem& item : kLanguageItems) {
+        auto* action = new QAction(QString::fromUtf8(item.caption), &fWindow);
+        action->setObjectName(QLatin1String(item.name));
+        action->setCheckable(true);
+        action->setData(QLatin1String(item.language));
+        fLanguages->addAction(action);
+        menu->addAction(action);
+        fActions[action->objectName()] = action;
+        Route(action, item.handler);
+    }
+}
+
+void TMainActions::CheckLanguage(const QString& language) {
+    for (QAction* item : fLanguages->actions())
+        item->setChecked(item->data().toString() == language);
 }
 
 void TMainActions::AddRegisterTypes(QMenu* menu) {
@@ -166,7 +249,7 @@ void TMainActions::AddRegisterTypes(QMenu* menu) {
     int key = Qt::Key_F5;
     for (const TDataTypeInfo& info : kDataTypes) {
         if (info.type == dtWord) menu->addSeparator();
-        auto* action = new QAction(DataTypeMenuCaption(info.type), &fWindow);
+        auto* action = new QAction(&fWindow);
         action->setObjectName(QStringLiteral("mnuBtnDT") + QLatin1String(info.name));
         action->setShortcut(QKeySequence(key++));
         action->setCheckable(true);
@@ -175,8 +258,7 @@ void TMainActions::AddRegisterTypes(QMenu* menu) {
         fRegisterTypes->addAction(action);
         menu->addAction(action);
         fActions[action->objectName()] = action;
-        connect(action, &QAction::triggered, this,
-                [this] { fHandlers.RunCommand([this] { fHandlers.mnuBtnDTByteClick(); }); });
+        Route(action, &H::mnuBtnDTByteClick);
     }
 }
 

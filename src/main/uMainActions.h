@@ -40,6 +40,8 @@ public:
     virtual void mnuBtnZoomInClick() = 0;
     virtual void mnuBtnZoomOutClick() = 0;
     virtual void mnuBtnZoomResetClick() = 0;
+    virtual void mnuBtnLangDeClick() = 0;
+    virtual void mnuBtnLangEnClick() = 0;
     virtual void mnuBtnHelpClick() = 0;
     virtual void mnuBtnUpdateClick() = 0;
     virtual void mnuBtnAboutClick() = 0;
@@ -58,7 +60,7 @@ struct TActionDescriptor {
     TKind kind;
     const char* menu;
     const char* name;     // object name of the item or submenu
-    const char* caption;  // UTF-8
+    const char* caption;  // UTF-8, German; translated in context "TMainActions"
     const char* shortcut; // portable text, several separated by "; "
     int icon;             // index in the menu icon list, -1: none
     void (IMainHandlers::*handler)();
@@ -66,7 +68,7 @@ struct TActionDescriptor {
 
 // Every QAction and menu of the main window: the menu bar, the grid's
 // context menu, the register-type items (one per data type, one radio
-// group) and the zoom items, built from the menu table and routed to the
+// group), the zoom items and the language items, built from the menu table and routed to the
 // window's named handlers.
 class TMainActions : public QObject {
     Q_OBJECT
@@ -82,6 +84,11 @@ public:
     TDataType CheckedDataType();
     // Checks the item of `type` alone.
     void CheckDataType(TDataType type);
+    // Checks the item of `language` ("de", "en") alone.
+    void CheckLanguage(const QString& language);
+
+    // Gives every menu and item its caption in the current language.
+    void RetranslateUi();
 
     // The zoom items: a step is on when its level is allowed; `allowed`
     // tells for a percentage whether the window can show it on its screen.
@@ -95,8 +102,10 @@ public:
     void ApplyZoom();
 
 private:
-    QMenu* MakeMenu(QWidget* parent, const char* name, const QString& caption);
+    QMenu* MakeMenu(QWidget* parent, const char* name);
     QAction* MakeAction(const TActionDescriptor& row);
+    void Route(QAction* action, void (IMainHandlers::*handler)());
+    void AddLanguages(QMenu* menu);
     void AddRegisterTypes(QMenu* menu);
     void AddZoomLevels(QMenu* menu);
 
@@ -106,4 +115,5 @@ private:
     std::map<QString, QMenu*> fMenus;
     QActionGroup* fRegisterTypes = nullptr;
     QActionGroup* fZoomLevels = nullptr;
+    QActionGroup* fLanguages = nullptr;
 };

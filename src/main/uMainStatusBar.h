@@ -18,5 +18,7 @@ enum TMainStatusPanel {
 // The status bar with its panels at their design widths and texts; the
 // credit line names `webHost`.
 TStatusBar* CreateMainStatusBar(QWidget* parent, const QString& webHost);
+// The captions and the bar's name in the current language.
+void RetranslateMainStatusBar(TStatusBar& bar);
 // The file-name panel takes the width that the other panels leave.
 void FitFileNamePanel(TStatusBar& bar);

@@ -20,22 +20,43 @@ struct TFilterEntry {
     QString qtFilter;
 };
 
-const QList<TFilterEntry> kOpenFilters{
-    {QStringLiteral("Tolvar - Program (*.tlp)"), QStringLiteral("Tolvar - Program (*.tlp)")},
-    {QStringLiteral("TLC-Datei (*.tlc)"), QStringLiteral("TLC-Datei (*.tlc)")},
-    {QStringLiteral("Kompatible Dateien (*.tlp; *.tlc)"),
-     QStringLiteral("Kompatible Dateien (*.tlp *.tlc)")},
-    {QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("Alle Dateien (*)")}};
+// Built at each use, in the current language.
+QList<TFilterEntry> OpenFilters() {
+    return {{QCoreApplication::translate("TPrompts", "Tolvar - Program (*.tlp)"),
+             QCoreApplication::translate("TPrompts", "Tolvar - Program (*.tlp)")},
+            {QCoreApplication::translate("TPrompts", "TLC-Datei (*.tlc)"),
+             QCoreApplication::translate("TPrompts", "TLC-Datei (*.tlc)")},
+            {QCoreApplication::translate("TPrompts", "Kompatible Dateien (*.tlp; *.tlc)"),
+             QCoreApplication::translate("TPrompts", "Kompatible Dateien (*.tlp *.tlc)")},
+            {QCoreApplication::translate("TPrompts", "Alle Dateien (*.*)"),
+             QCoreApplication::translate("TPrompts", "Alle Dateien (*)")}};
+}
 
-const QList<TFilterEntry> kSaveFilters{kOpenFilters[0], kOpenFilters[3]};
+TFilterEntry AllFiles() {
+    return OpenFilters()[3];
+}
 
-const QList<TFilterEntry> kExchangeExportFilters{
-    {QStringLiteral("TLC - Datei (*.tlc)"), QStringLiteral("TLC - Datei (*.tlc)")},
-    kOpenFilters[3]};
+QList<TFilterEntry> SaveFilters() {
+    return {OpenFilters()[0], AllFiles()};
+}
 
-const QList<TFilterEntry> kTextExportFilters{
-    {QStringLiteral("Text - Datei (*.txt)"), QStringLiteral("Text - Datei (*.txt)")},
-    kOpenFilters[3]};
+QList<TFilterEntry> ExchangeExportFilters() {
+    return {{QCoreApplication::translate("TPrompts", "TLC - Datei (*.tlc)"),
+             QCoreApplication::translate("TPrompts", "TLC - Datei (*.tlc)")},
+            AllFiles()};
+}
+
+QList<TFilterEntry> TextExportFilters() {
+    return {{QCoreApplication::translate("TPrompts", "Text - Datei (*.txt)"),
+             QCoreApplication::translate("TPrompts", "Text - Datei (*.txt)")},
+            AllFiles()};
+}
+
+QList<TFilterEntry> TestCaseFilters() {
+    return {{QCoreApplication::translate("TPrompts", "Tolvar - Testfälle (*.tlt)"),
+             QCoreApplication::translate("TPrompts", "Tolvar - Testfälle (*.tlt)")},
+            AllFiles()};
+}
 
 // Shows a file dialog with `filters`; `filterIndex` (1-based) in and out.
 bool RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
@@ -106,7 +127,7 @@ TRecoveryAnswer TPrompts::AskRecovery(QWidget* parent, const QString& question) 
 
 bool TPrompts::AskIszWarning(QWidget* parent, const QString& text) {
     // Without a parent the box is centred on the screen, not on the dialog.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), text,
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TPrompts", "Warnung"), text,
                     QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("dlgIszWarning"));
     // Qt's own placing guesses the frame and leaves the box too high.
@@ -120,7 +141,7 @@ bool TPrompts::AskIszWarning(QWidget* parent, const QString& text) {
 }
 
 bool TPrompts::ChooseOpenFile(QWidget* parent, QString& fileName, int& filterIndex) {
-    if (!RunFileDialog(parent, QFileDialog::AcceptOpen, kOpenFilters, QStringLiteral("tlp"),
+    if (!RunFileDialog(parent, QFileDialog::AcceptOpen, OpenFilters(), QStringLiteral("tlp"),
                        fOpenFolder, filterIndex, fileName))
         return false;
     fOpenFolder = QFileInfo(fileName).absolutePath();
@@ -129,7 +150,7 @@ bool TPrompts::ChooseOpenFile(QWidget* parent, QString& fileName, int& filterInd
 
 bool TPrompts::ChooseSaveFile(QWidget* parent, QString& fileName) {
     int filter = 1;
-    if (!RunFileDialog(parent, QFileDialog::AcceptSave, kSaveFilters, QStringLiteral("tlp"),
+    if (!RunFileDialog(parent, QFileDialog::AcceptSave, SaveFilters(), QStringLiteral("tlp"),
                        fSaveFolder, filter, fileName))
         return false;
     fSaveFolder = QFileInfo(fileName).absolutePath();
@@ -141,7 +162,7 @@ bool TPrompts::ChooseExportFile(QWidget* parent, IDocumentHost::TExportKind kind
     const bool exchange = kind == IDocumentHost::expExchange;
     int filter = 1;
     if (!RunFileDialog(parent, QFileDialog::AcceptSave,
-                       exchange ? kExchangeExportFilters : kTextExportFilters,
+                       exchange ? ExchangeExportFilters() : TextExportFilters(),
                        exchange ? QStringLiteral("tlc") : QStringLiteral("txt"), fExportName,
                        filter, fileName))
         return false;
@@ -150,11 +171,7 @@ bool TPrompts::ChooseExportFile(QWidget* parent, IDocumentHost::TExportKind kind
 }
 
 bool TPrompts::ChooseTestCaseFile(QWidget* parent, QString& fileName) {
-    static const QList<TFilterEntry> kTestCaseFilters{
-        {QStringLiteral("Tolvar - Testfälle (*.tlt)"),
-         QStringLiteral("Tolvar - Testfälle (*.tlt)")},
-        kOpenFilters[3]};
     int filter = 1;
-    return RunFileDialog(parent, QFileDialog::AcceptOpen, kTestCaseFilters, QStringLiteral("tlt"),
+    return RunFileDialog(parent, QFileDialog::AcceptOpen, TestCaseFilters(), QStringLiteral("tlt"),
                          fileName, filter, fileName);
 }

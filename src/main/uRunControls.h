@@ -25,6 +25,8 @@ public:
     QGroupBox* SpeedGroup() const { return grpTimer; }
     QPushButton* Button(TButton button) const;
     void SetButtonEnabled(TButton button, bool enabled);
+    // Captions, hints and names in the current language.
+    void RetranslateUi();
     // The widgets in keyboard order: Start, Stop, Reset, Step, the slider.
     QList<QWidget*> TabChain() const;
     // The pause after each step in milliseconds: the slider's position.

@@ -2,6 +2,7 @@
 
 #include "uZoom.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QSize MinimumWindowSize(int percent) {
@@ -46,9 +47,10 @@ QRect ZoomedWindowRect(const QRect& available, const QMargins& frame, const QSiz
 
 QString ZoomRefusal(int percent, const QRect& available, const QMargins& frame) {
     if (ZoomFits(available, frame, percent)) return {};
-    return QStringLiteral("Zoom %1 % passt nicht auf den Bildschirm (%2 × %3 Pixel frei); "
-                          "am größten passen %4 %. Das Fenster wird in Normalgröße (100 %) "
-                          "gezeigt.")
+    return QCoreApplication::translate(
+               "TWindowFit", "Zoom %1 % passt nicht auf den Bildschirm (%2 × %3 Pixel frei); "
+                             "am größten passen %4 %. Das Fenster wird in Normalgröße (100 %) "
+                             "gezeigt.")
         .arg(percent)
         .arg(available.width())
         .arg(available.height())

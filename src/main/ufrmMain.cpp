@@ -9,11 +9,13 @@
 #include "uHelp.h"
 #include "uImages.h"
 #include "uInstallPaths.h"
+#include "uLanguage.h"
 #include "uMainStatusBar.h"
 #include "uMessageBox.h"
 #include "uNamed.h"
 #include "uPrintDialogs.h"
 #include "uProgramArea.h"
+#include "uProgramCommands.h"
 #include "uProgramEdits.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
@@ -23,6 +25,7 @@
 #include "uRunDisplay.h"
 #include "uSelectAll.h"
 #include "uStatusBar.h"
+#include "uTranslations.h"
 #include "uUserError.h"
 #include "uUtils.h"
 #include "uVersion.h"
@@ -39,6 +42,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,6 +54,7 @@
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
+    // The product's name, the same in every language.
     setWindowTitle(QStringLiteral("Tolvar Computer XP ({VERSION})"));
     setAccessibleName(QStringLiteral("Tolvar Computer XP"));
     setWindowIcon(Images::AppIcon());
@@ -73,12 +78,14 @@ TfrmMain::~TfrmMain() {
 // The parts
 
 void TfrmMain::CreateParts() {
-    clientArea = Named(new QWidget(this), "clientArea", QStringLiteral("Hauptfenster"));
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(clientArea);
     clientArea->resize(ClientWidth, ClientHeight);
     fClientLayout = new TAnchorLayout(clientArea, QSize(ClientWidth, ClientHeight));
 
-    imgLogo = Named(new QLabel(clientArea), "imgLogo", QStringLiteral("Logo"));
+    imgLogo = new QLabel(clientArea);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(Images::Logo());
     fClientLayout->Add(imgLogo, QRect(199, 4, 105, 105), Qt::LeftEdge | Qt::TopEdge);
 
@@ -105,9 +112,12 @@ void TfrmMain::CreateParts() {
     connect(statusBar, &TStatusBar::Clicked, this,
             [this](const QPoint& position) { RunCommand([&] { statusBarClick(position); }); });
     fActions = new TMainActions(*this, *this);
+    fActions->CheckLanguage(CurrentLanguage());
     fExampleMenu =
         new TExampleMenu(*fActions->Menu("mnuExamples"),
                          FindExampleFolder(QCoreApplication::applicationDirPath()), this);
+    // The examples follow the interface language.
+    fExampleMenu->SetLanguageSource(&CurrentLanguage);
     connect(fExampleMenu, &TExampleMenu::ExampleChosen, this,
             [this](const QString& file) { RunCommand([&] { mnuBtnExampleClick(file); }); });
 
@@ -152,6 +162,46 @@ void TfrmMain::CreateParts() {
     connect(fWindowZoom, &TWindowZoom::LevelsChanged, this, &TfrmMain::UpdateZoomItems);
     fWindowZoom->CentreOnScreen(QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
     UpdateZoomItems();
+    RetranslateUi();
+}
+
+void TfrmMain::RetranslateUi() {
+    clientArea->setAccessibleName(tr("Hauptfenster"));
+    imgLogo->setAccessibleName(tr("Logo"));
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The widget parts follow by themselves; the actions and the run
+    // controls are no widgets and follow from here.
+    RetranslateUi();
+    fActions->RetranslateUi();
+    fActions->CheckLanguage(CurrentLanguage());
+    UpdateUndoItems();
+    fRunControls->RetranslateUi();
+    RetranslateMainStatusBar(*statusBar);
+    FormResize();
+    // Numbers in the status bar take the language's form.
+    fRunDisplay->FlushDisplay();
+}
+
+void TfrmMain::ChooseLanguage(const QString& language) {
+    // Without Qt's own German only the standard dialogs stay English; a
+    // missing English translation of the program itself is reported.
+    if (!ApplyLanguage(language) && language != u"de")
+        ShowErrorReport(this,
+                        tr("Die Übersetzung „%1“ fehlt in dieser Installation").arg(language));
+    StoreLanguage(language);
+    fActions->CheckLanguage(CurrentLanguage());
+}
+
+void TfrmMain::mnuBtnLangDeClick() {
+    ChooseLanguage(QStringLiteral("de"));
+}
+
+void TfrmMain::mnuBtnLangEnClick() {
+    ChooseLanguage(QStringLiteral("en"));
 }
 
 void TfrmMain::CreateEdits() {
@@ -169,8 +219,10 @@ void TfrmMain::CreateEdits() {
 
 void TfrmMain::UpdateUndoItems() {
     const QUndoStack& stack = fEdits->Stack();
-    fActions->ShowUndoState(fEdits->CanUndo(), stack.undoText(), fEdits->CanRedo(),
-                            stack.redoText());
+    // The history keeps the German names; they are shown in the language
+    // of the moment.
+    fActions->ShowUndoState(fEdits->CanUndo(), TProgramCommand::DisplayName(stack.undoText()),
+                            fEdits->CanRedo(), TProgramCommand::DisplayName(stack.redoText()));
 }
 
 void TfrmMain::SetTabOrder() {
@@ -214,8 +266,9 @@ void TfrmMain::FormShow() {
         }
         // Row 1's parameter cell, then the command-line file the first
         // time, unless restored work already is the document.
-        fDocument->FormShow(fRestored ? QStringList()
-                                      : WithoutZoomOption(QCoreApplication::arguments().mid(1)));
+        const QStringList arguments =
+            ParseLanguageOption(WithoutZoomOption(QCoreApplication::arguments().mid(1))).arguments;
+        fDocument->FormShow(fRestored ? QStringList() : arguments);
         DocumentSettled();
     });
     fRunDisplay->FlushDisplay();
@@ -296,7 +349,7 @@ void TfrmMain::RunCommand(const std::function<void()>& command) {
         // Our own texts are UTF-8; so are the standard library's here.
         ShowErrorReport(this, QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowErrorReport(this, QStringLiteral("Unbekannter Fehler"));
+        ShowErrorReport(this, tr("Unbekannter Fehler"));
     }
 }
 
@@ -364,8 +417,8 @@ void TfrmMain::mnuBtnTestCasesClick() {
 // goes back to row 1, so the case can be stepped through and repeated.
 void TfrmMain::TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values) {
     if (fEngine->Running()) {
-        fDocumentHost->ShowNotice(QStringLiteral(
-            "Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft."));
+        fDocumentHost->ShowNotice(
+            tr("Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft."));
         return;
     }
     SetRegisterSetup(type, registers);

@@ -128,6 +128,8 @@ public slots:
     void mnuBtnZoomInClick() override;
     void mnuBtnZoomOutClick() override;
     void mnuBtnZoomResetClick() override;
+    void mnuBtnLangDeClick() override;
+    void mnuBtnLangEnClick() override;
     void mnuBtnHelpClick() override;
     void mnuBtnUpdateClick() override;
     void mnuBtnAboutClick() override;
@@ -136,6 +138,7 @@ public slots:
     void mnuBtnTestCasesClick() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +152,10 @@ private:
 
     void CreateParts();
     void SetTabOrder();
+    // Captions, names and status texts in the current language.
+    void RetranslateUi();
+    // Switches the window to `language` ("de", "en") and remembers it.
+    void ChooseLanguage(const QString& language);
     void SetRegisterCount(int count);
     // Offers the unsaved work of earlier runs that did not end normally;
     // true when one became the document.

@@ -3,11 +3,11 @@
 #include "uFonts.h"
 #include "uZoom.h"
 
-#include "uNamed.h"
 #include "uUtils.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -90,10 +90,10 @@ TframeRegister::TframeRegister(TRegister* reg, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 
     imgRegIMG = new TRegisterImage(this);
-    Named(imgRegIMG, "imgRegIMG", QStringLiteral("Streichhölzer"));
+    imgRegIMG->setObjectName(QStringLiteral("imgRegIMG"));
 
     lblRegCAP = new QLabel(QStringLiteral("1"), this);
-    Named(lblRegCAP, "lblRegCAP", QStringLiteral("Registernummer"));
+    lblRegCAP->setObjectName(QStringLiteral("lblRegCAP"));
     lblRegCAP->setFont(Zoomed(TahomaPointFont(12, true)));
     lblRegCAP->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
@@ -119,7 +119,7 @@ TframeRegister::TframeRegister(TRegister* reg, QWidget* parent)
 
 QString TframeRegister::AccessibleText() const {
     if (!fRegister) return QString();
-    return QStringLiteral("Register %1: %2").arg(fRegister->Idx()).arg(fRegister->Value());
+    return tr("Register %1: %2").arg(fRegister->Idx()).arg(fRegister->Value());
 }
 
 void TframeRegister::drawImage(QPainter& painter, const QSize& size, qint32 value,
@@ -229,8 +229,20 @@ void TframeRegister::ApplyZoom() {
 void TframeRegister::ShowIdx(qint32 idx) {
     lblRegCAP->setText(QString::number(idx));
     PlaceNumber();
-    edValue->setAccessibleName(QStringLiteral("Wert von Register %1").arg(idx));
-    setAccessibleName(QStringLiteral("Register %1").arg(idx));
+    RetranslateUi();
+}
+
+void TframeRegister::RetranslateUi() {
+    const qint32 idx = fRegister ? fRegister->Idx() : lblRegCAP->text().toInt();
+    imgRegIMG->setAccessibleName(tr("Streichhölzer"));
+    lblRegCAP->setAccessibleName(tr("Registernummer"));
+    edValue->setAccessibleName(tr("Wert von Register %1").arg(idx));
+    setAccessibleName(tr("Register %1").arg(idx));
+}
+
+void TframeRegister::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TframeRegister::FlushDisplay() {

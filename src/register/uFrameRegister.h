@@ -89,8 +89,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The names screen readers read, in the current language.
+    void RetranslateUi();
     void FrameResize();
     void PlaceNumber();
     void ApplyZoom();

@@ -5,21 +5,19 @@
 #include "uClampSpinBox.h"
 #include "uFonts.h"
 #include "uFrameRegister.h"
-#include "uNamed.h"
 #include "uRegisterScrollBox.h"
 #include "uZoom.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
-TRegisterArea::TRegisterArea(RegisterBank& bank, QWidget* parent)
-    : QGroupBox(DataTypeCaption(dtByte), parent), fBank(bank) {
+TRegisterArea::TRegisterArea(RegisterBank& bank, QWidget* parent) : QGroupBox(parent), fBank(bank) {
     setObjectName(QStringLiteral("grpRegisters"));
-    setAccessibleName(QStringLiteral("Datenregister"));
     auto* layout = new TAnchorLayout(this, QSize(387, 425));
-    sbxRegisters =
-        Named(new TRegisterScrollBox(this), "sbxRegisters", QStringLiteral("Registerbereich"));
+    sbxRegisters = new TRegisterScrollBox(this);
+    sbxRegisters->setObjectName(QStringLiteral("sbxRegisters"));
     layout->Add(sbxRegisters, QRect(2, 17, 383, 381),
                 Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     connect(sbxRegisters, &TRegisterScrollBox::MouseWheelDown, this,
@@ -28,31 +26,30 @@ TRegisterArea::TRegisterArea(RegisterBank& bank, QWidget* parent)
             &TRegisterArea::sbxRegistersMouseWheelUp);
     connect(sbxRegisters, &TRegisterScrollBox::Resized, this, &TRegisterArea::sbxRegistersResize);
 
-    pnlRegisters = Named(new QWidget(this), "pnlRegisters", QStringLiteral("Registeranzahl"));
+    pnlRegisters = new QWidget(this);
+    pnlRegisters->setObjectName(QStringLiteral("pnlRegisters"));
     layout->Add(pnlRegisters, QRect(2, 398, 383, 27),
                 Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
     auto* countLayout = new TAnchorLayout(pnlRegisters, QSize(383, 27));
 
-    Label1 = Named(new QLabel(QStringLiteral("Anzahl:"), pnlRegisters), "Label1",
-                   QStringLiteral("Anzahl:"));
+    Label1 = new QLabel(pnlRegisters);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(TahomaPixelFont(11, true));
-    Label1->adjustSize();
-    countLayout->Add(Label1, QRect(QPoint(8, 6), Label1->size()), Qt::LeftEdge | Qt::TopEdge);
 
-    seRegCount =
-        Named(new TClampSpinBox(pnlRegisters), "seRegCount", QStringLiteral("Anzahl der Register"));
+    seRegCount = new TClampSpinBox(pnlRegisters);
+    seRegCount->setObjectName(QStringLiteral("seRegCount"));
     seRegCount->setRange(1, RegisterBank::MaxRegisters);
     seRegCount->setValue(8);
     countLayout->Add(seRegCount, QRect(55, 4, 50, 21), Qt::LeftEdge | Qt::TopEdge);
 
-    btnSetRegCount = Named(new QPushButton(pnlRegisters), "btnSetRegCount",
-                           QStringLiteral("Registeranzahl übernehmen"));
+    btnSetRegCount = new QPushButton(pnlRegisters);
+    btnSetRegCount->setObjectName(QStringLiteral("btnSetRegCount"));
     btnSetRegCount->setIconSize(QSize(14, 14));
     btnSetRegCount->setAutoDefault(false);
     countLayout->Add(btnSetRegCount, QRect(106, 4, 23, 21), Qt::LeftEdge | Qt::TopEdge);
 
-    btnClearRegs = Named(new QPushButton(QStringLiteral("Leeren"), pnlRegisters), "btnClearRegs",
-                         QStringLiteral("Register leeren"));
+    btnClearRegs = new QPushButton(pnlRegisters);
+    btnClearRegs->setObjectName(QStringLiteral("btnClearRegs"));
     btnClearRegs->setAutoDefault(false);
     countLayout->Add(btnClearRegs, QRect(335, 4, 45, 21), Qt::TopEdge | Qt::RightEdge);
 
@@ -60,8 +57,33 @@ TRegisterArea::TRegisterArea(RegisterBank& bank, QWidget* parent)
     connect(btnClearRegs, &QPushButton::clicked, this, &TRegisterArea::ClearClicked);
     connect(&fBank, &RegisterBank::RegisterAdded, this, &TRegisterArea::RegisterAdded);
     connect(&fBank, &RegisterBank::RegisterRemoving, this, &TRegisterArea::RegisterRemoving);
+    RetranslateUi();
+    // The label reaches up to the count box, room for its caption in
+    // either language.
+    countLayout->Add(Label1, QRect(8, 6, 47, Label1->sizeHint().height()),
+                     Qt::LeftEdge | Qt::TopEdge);
+
     connect(&Zoom(), &TZoom::Changed, this, &TRegisterArea::ApplyZoom);
     if (Zoom().Percent() != TZoom::MinPercent) ApplyZoom();
+}
+
+void TRegisterArea::RetranslateUi() {
+    setTitle(DataTypeCaption(fDataType));
+    setAccessibleName(tr("Datenregister"));
+    sbxRegisters->setAccessibleName(tr("Registerbereich"));
+    sbxRegisters->Content()->setAccessibleName(tr("Register"));
+    pnlRegisters->setAccessibleName(tr("Registeranzahl"));
+    Label1->setText(tr("Anzahl:"));
+    Label1->setAccessibleName(Label1->text());
+    seRegCount->setAccessibleName(tr("Anzahl der Register"));
+    btnSetRegCount->setAccessibleName(tr("Registeranzahl übernehmen"));
+    btnClearRegs->setText(tr("Leeren"));
+    btnClearRegs->setAccessibleName(tr("Register leeren"));
+}
+
+void TRegisterArea::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void TRegisterArea::SetCheckGlyph(std::function<QIcon(int)> glyph) {
@@ -94,6 +116,7 @@ void TRegisterArea::SetRegisterCount(int count) {
 }
 
 void TRegisterArea::ShowDataType(TDataType type) {
+    fDataType = type;
     setTitle(DataTypeCaption(type));
 }
 

@@ -63,7 +63,12 @@ signals:
     // The panels changed: the window puts its keyboard order together again.
     void PanelsChanged();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Caption and names in the current language.
+    void RetranslateUi();
     void RegisterAdded(int index);
     void RegisterRemoving(int index);
     void ApplyZoom();
@@ -77,4 +82,5 @@ private:
     TClampSpinBox* seRegCount;
     QPushButton* btnSetRegCount;
     QPushButton* btnClearRegs;
+    TDataType fDataType = dtByte;
 };

@@ -1,5 +1,4 @@
 #include "uRegisterScrollBox.h"
-#include "uNamed.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -11,7 +10,8 @@ TRegisterScrollBox::TRegisterScrollBox(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(false);
     setFocusPolicy(Qt::ClickFocus);
     auto* content = new QWidget;
-    Named(content, "sbxRegistersContent", QStringLiteral("Register"));
+    // Its name comes from the register area, in the current language.
+    content->setObjectName(QStringLiteral("sbxRegistersContent"));
     // Giving the content the focus gives it to the scroll box itself.
     content->setFocusProxy(this);
     setWidget(content);

@@ -1,5 +1,6 @@
 #include "uZoom.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 TZoom& TZoom::Instance() {
@@ -63,8 +64,9 @@ bool LooksLikeNumber(const QString& text) {
 }
 
 QString InvalidValueMessage(const QString& value) {
-    return QStringLiteral("Ungültiger Zoom \"%1\": erlaubt sind 100 bis 300 (Prozent) in "
-                          "Schritten von 25. Das Fenster wird in Normalgröße (100 %) gezeigt.")
+    return QCoreApplication::translate(
+               "TZoom", "Ungültiger Zoom \"%1\": erlaubt sind 100 bis 300 (Prozent) in "
+                        "Schritten von 25. Das Fenster wird in Normalgröße (100 %) gezeigt.")
         .arg(value);
 }
 } // namespace
@@ -92,8 +94,9 @@ TZoomOption ParseZoomOption(const QStringList& arguments) {
         result.percent = TZoom::MinPercent;
         result.error.clear();
         if (!hasValue) {
-            result.error = QStringLiteral("Der Option --zoom fehlt der Wert, z. B. --zoom 200. "
-                                          "Das Fenster wird in Normalgröße (100 %) gezeigt.");
+            result.error = QCoreApplication::translate(
+                "TZoom", "Der Option --zoom fehlt der Wert, z. B. --zoom 200. "
+                         "Das Fenster wird in Normalgröße (100 %) gezeigt.");
             continue;
         }
         QString number = value.trimmed();

@@ -24,8 +24,13 @@ void TRowTail::Append(const TRowTail& next) {
 
 // ---- The common part --------------------------------------------------------
 
-TProgramCommand::TProgramCommand(ProgramTable& table, const QString& text)
-    : QUndoCommand(text), fTable(table) {}
+TProgramCommand::TProgramCommand(ProgramTable& table, const char* name)
+    : QUndoCommand(QString::fromUtf8(name)), fTable(table) {}
+
+QString TProgramCommand::DisplayName(const QString& name) {
+    if (name.isEmpty()) return name;
+    return QCoreApplication::translate("TProgramCommand", name.toUtf8().constData());
+}
 
 void TProgramCommand::redo() {
     if (fFirstRedo) {
@@ -54,8 +59,8 @@ void TProgramCommand::undo() {
 // ---- Parameters -----------------------------------------------------------------
 
 TParamCommand::TParamCommand(ProgramTable& table, int row, QString oldText, QString newText)
-    : TProgramCommand(table, QCoreApplication::translate("TProgramCommand", "Parameter ändern")), fRow(row), fOld(std::move(oldText)),
-      fNew(std::move(newText)) {}
+    : TProgramCommand(table, QT_TRANSLATE_NOOP("TProgramCommand", "Parameter ändern")), fRow(row),
+      fOld(std::move(oldText)), fNew(std::move(newText)) {}
 
 bool TParamCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = dynamic_cast<const TParamCommand*>(other);
@@ -78,8 +83,9 @@ void TParamCommand::UndoChange() {
 // ---- Commands in the chooser --------------------------------------------------
 
 TCommandCommand::TCommandCommand(ProgramTable& table, int row, QString oldText, QString newText)
-    : TProgramCommand(table, newText.isEmpty() ? QCoreApplication::translate("TProgramCommand", "Befehl löschen")
-                                               : QCoreApplication::translate("TProgramCommand", "Befehl ändern")),
+    : TProgramCommand(table, newText.isEmpty()
+                                 ? QT_TRANSLATE_NOOP("TProgramCommand", "Befehl löschen")
+                                 : QT_TRANSLATE_NOOP("TProgramCommand", "Befehl ändern")),
       fRow(row), fOld(std::move(oldText)), fNew(std::move(newText)) {}
 
 void TCommandCommand::RedoChange() {
@@ -93,8 +99,9 @@ void TCommandCommand::UndoChange() {
 // ---- Rows ----------------------------------------------------------------------------
 
 TRowsCommand::TRowsCommand(ProgramTable& table, TKind kind, TRowShiftRecord record)
-    : TProgramCommand(table, kind == rkInsert ? QCoreApplication::translate("TProgramCommand", "Zeilen einfügen")
-                                              : QCoreApplication::translate("TProgramCommand", "Zeilen löschen")),
+    : TProgramCommand(table, kind == rkInsert
+                                 ? QT_TRANSLATE_NOOP("TProgramCommand", "Zeilen einfügen")
+                                 : QT_TRANSLATE_NOOP("TProgramCommand", "Zeilen löschen")),
       fKind(kind), fRecord(std::move(record)) {}
 
 void TRowsCommand::RedoChange() {
@@ -123,8 +130,8 @@ void TRowsCommand::UndoChange() {
 
 TClearCommentCommand::TClearCommentCommand(ProgramTable& table, QStringList oldLines,
                                            TSetComment setComment)
-    : TProgramCommand(table, QCoreApplication::translate("TProgramCommand", "Kommentar löschen")), fOld(std::move(oldLines)),
-      fSetComment(std::move(setComment)) {}
+    : TProgramCommand(table, QT_TRANSLATE_NOOP("TProgramCommand", "Kommentar löschen")),
+      fOld(std::move(oldLines)), fSetComment(std::move(setComment)) {}
 
 void TClearCommentCommand::RedoChange() {
     if (fSetComment) fSetComment({});

@@ -39,7 +39,11 @@ public:
     // push to the command below it (mergeWith decides).
     enum { kId = 0x544c };
 
-    TProgramCommand(ProgramTable& table, const QString& text);
+    // `name` is the German name (marked with QT_TRANSLATE_NOOP in context
+    // "TProgramCommand"); the history keeps it so, and DisplayName shows it
+    // in the language of the moment.
+    TProgramCommand(ProgramTable& table, const char* name);
+    static QString DisplayName(const QString& name);
     int id() const override { return kId; }
     void redo() final;
     void undo() final;

@@ -5,6 +5,7 @@
 #include "uClampSpinBox.h"
 #include "uDialogZoom.h"
 #include "uFonts.h"
+#include "uTranslations.h"
 #include "uZoom.h"
 #include "udlgAddRow.h"
 #include "udlgDelRow.h"
@@ -311,6 +312,81 @@ TEST(RowDialogs, CentredFromTheFirstShowing) {
     TdlgDelRow del(&owner.window);
     ExpectCentredAtEachShowing(del, owner.window,
                                [&] { return owner.window.screen()->availableGeometry().center(); });
+}
+
+} // namespace
+
+namespace {
+
+// Installs the English translation for one test and brings German back.
+class RowDialogsInEnglish : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InstallTranslations(*qApp, QStringLiteral("en")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    void TearDown() override {
+        Zoom().Reset();
+        InstallTranslations(*qApp, QStringLiteral("de"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
+// The English captions are whole at 100 % and at 200 %: the two-line
+// caption fits its height, the radio buttons their width, and every bold
+// label ends before the box it names.
+TEST_F(RowDialogsInEnglish, CaptionsFitAtNormalAndDoubleSize) {
+    for (int percent : {100, 200}) {
+        SCOPED_TRACE(percent);
+        Zoom().SetPercent(percent);
+        TdlgAddRow add;
+        TdlgDelRow del;
+        TDialogZoom::Of(&add)->Apply();
+        TDialogZoom::Of(&del)->Apply();
+        EXPECT_EQ(add.windowTitle(), QStringLiteral("Insert Rows"));
+        EXPECT_EQ(del.lblStart->text(), QStringLiteral("From row:"));
+        for (QLabel* caption : {add.lblCaption, del.lblCaption})
+            EXPECT_TRUE(WrappedTextFits(caption)) << caption->text().toStdString();
+        for (QRadioButton* rb : {add.rbBefore, add.rbAfter})
+            EXPECT_LE(rb->sizeHint().width(), rb->width()) << rb->text().toStdString();
+        const std::pair<QLabel*, QWidget*> labelled[] = {
+            {add.lblCount, add.jvCount}, {del.lblStart, del.jvStart}, {del.lblCount, del.jvCount}};
+        for (const auto& [label, box] : labelled) {
+            EXPECT_LE(label->x() + label->sizeHint().width(), box->x())
+                << label->text().toStdString();
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+        // Buttons want a minimum width of their own; the text is what counts.
+        for (QPushButton* b : {add.btnOK, add.btnCancel})
+            EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width())
+                << b->text().toStdString();
+    }
+}
+
+// A dialog made in German follows a change of language, and back: every
+// caption and name is the German one again, the fonts as before.
+TEST_F(RowDialogsInEnglish, AnOpenDialogFollowsTheLanguage) {
+    InstallTranslations(*qApp, QStringLiteral("de"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    TdlgAddRow dlg;
+    auto texts = [&dlg] {
+        QStringList all{dlg.windowTitle(), dlg.accessibleName()};
+        for (QWidget* w : dlg.findChildren<QWidget*>())
+            all << w->property("text").toString() << w->accessibleName() << w->font().toString();
+        return all;
+    };
+    const QStringList german = texts();
+    InstallTranslations(*qApp, QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Insert Rows"));
+    EXPECT_EQ(dlg.accessibleName(), QStringLiteral("Insert Rows"));
+    EXPECT_EQ(dlg.rbAfter->text(), QStringLiteral("After row"));
+    EXPECT_EQ(dlg.rbAfter->accessibleName(), QStringLiteral("After row"));
+    EXPECT_EQ(dlg.jvCount->accessibleName(), QStringLiteral("Count"));
+    EXPECT_EQ(dlg.btnCancel->text(), QStringLiteral("Cancel"));
+    InstallTranslations(*qApp, QStringLiteral("de"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(texts(), german);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "uRunControls.h"
 #include "uZoom.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,6 +50,8 @@ public:
     TOLVAR_RECORD(mnuBtnZoomInClick)
     TOLVAR_RECORD(mnuBtnZoomOutClick)
     TOLVAR_RECORD(mnuBtnZoomResetClick)
+    TOLVAR_RECORD(mnuBtnLangDeClick)
+    TOLVAR_RECORD(mnuBtnLangEnClick)
     TOLVAR_RECORD(mnuBtnHelpClick)
     TOLVAR_RECORD(mnuBtnUpdateClick)
     TOLVAR_RECORD(mnuBtnAboutClick)
@@ -94,6 +97,8 @@ TEST_F(MainActionsTest, EveryItemRunsItsOwnHandler) {
         {"mnuBtnZoomIn", "mnuBtnZoomInClick"},
         {"mnuBtnZoomOut", "mnuBtnZoomOutClick"},
         {"mnuBtnZoomReset", "mnuBtnZoomResetClick"},
+        {"mnuBtnLangDe", "mnuBtnLangDeClick"},
+        {"mnuBtnLangEn", "mnuBtnLangEnClick"},
         {"mnuBtnHelp", "mnuBtnHelpClick"},
         {"mnuBtnUpdate", "mnuBtnUpdateClick"},
         {"mnuBtnAbout", "mnuBtnAboutClick"},
@@ -133,7 +138,8 @@ TEST_F(MainActionsTest, MenusHoldTheirItemsInOrderWithRules) {
          "mnuBtnPrintPreview mnuBtnTestCases - mnuBtnExit"},
         {"mnuExport", "mnuBtnExpBack mnuBtnExpTxt"},
         {"mnuEdit", "mnuBtnUndo mnuBtnRedo - mnuBtnAddRow mnuBtnDelRow - mnuBtnDelComment"},
-        {"mnuSettings", "[mnuRegisterType] [mnuZoom] mnuBtnSettings"},
+        {"mnuSettings", "[mnuRegisterType] [mnuZoom] [mnuLanguage] mnuBtnSettings"},
+        {"mnuLanguage", "mnuBtnLangDe mnuBtnLangEn"},
         {"mnuRegisterType", "mnuBtnDTByte mnuBtnDTShortInt - mnuBtnDTWord mnuBtnDTSmallInt"},
         {"mnuZoom", "mnuBtnZoomIn mnuBtnZoomOut - mnuBtnZoomReset - mnuBtnZoom100 mnuBtnZoom125 "
                     "mnuBtnZoom150 mnuBtnZoom175 mnuBtnZoom200 mnuBtnZoom225 mnuBtnZoom250 "
@@ -243,6 +249,10 @@ TEST(RunControls, ButtonsReportClicksAndTheSliderIsThePause) {
         slider->setValue(ms);
         EXPECT_EQ(controls.SpeedMs(), ms);
         EXPECT_EQ(label->text(), QString::number(ms) + QStringLiteral(" ms/step"));
+        // A screen reader reads the pause itself, not a fixed name.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
     }
     const QList<QWidget*> order{
         controls.Button(TRunControls::Start), controls.Button(TRunControls::Stop),
