@@ -2,6 +2,7 @@
 // the same table, engine and file readers as the simulator.
 #include "uCliRunner.h"
 #include "uTextFile.h"
+#include "uTranslations.h"
 #include "uVersion.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,20 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << FileNameFromBytes(argv[i]);
-    const int code = RunCli(args, out, err);
+    // --lang anywhere on the line; German unless it says otherwise. The
+    // window's choice of language is not read: a script gets the same
+    // output on every machine.
+    const TLanguageOption language = ParseLanguageOption(args);
+    if (!language.error.isEmpty()) {
+        err << "tolvar-cli: " << language.error << '\n' << HelpHint() << '\n';
+        return exitUsage;
+    }
+    if (language.given && !InstallTranslations(app, language.language))
+        err << "tolvar-cli: "
+            << QStringLiteral("Die Übersetzung für „%1“ fehlt; die Ausgabe bleibt deutsch.")
+                   .arg(language.language)
+            << '\n';
+    const int code = RunCli(language.arguments, out, err);
     out.flush();
     err.flush();
     return code;

@@ -2,6 +2,7 @@
 
 #include "uTextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
@@ -51,7 +52,8 @@ QString OptionValue(const QStringList& args, int& i, const QString& option) {
     const QString& arg = args[i];
     if (arg.size() > option.size() && arg[option.size()] == u'=') return arg.mid(option.size() + 1);
     if (i + 1 >= args.size())
-        throw TUsageError{QStringLiteral("Option %1 braucht einen Wert.").arg(option)};
+        throw TUsageError{
+            QCoreApplication::translate("TCliArgs", "Option %1 braucht einen Wert.").arg(option)};
     return args[++i];
 }
 
@@ -61,6 +63,8 @@ bool IsOption(const QString& arg, const QString& option) {
 
 void RejectUnknown(const QString& arg) {
     if (arg.startsWith(u'-') && arg.size() > 1)
-        throw TUsageError{QStringLiteral("Unbekannte Option \"%1\".").arg(arg)};
-    throw TUsageError{QStringLiteral("Überzähliges Argument \"%1\".").arg(arg)};
+        throw TUsageError{
+            QCoreApplication::translate("TCliArgs", "Unbekannte Option \"%1\".").arg(arg)};
+    throw TUsageError{
+        QCoreApplication::translate("TCliArgs", "Überzähliges Argument \"%1\".").arg(arg)};
 }

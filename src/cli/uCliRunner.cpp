@@ -25,7 +25,8 @@
 #include <optional>
 
 namespace {
-const char* const kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "TCliRunner",
     "Aufruf:\n"
     "  tolvar-cli run DATEI [--type byte|shortint|word|smallint] [--registers N]\n"
     "                 [--set R=W]... [--max-steps N] [--json]\n"
@@ -35,6 +36,7 @@ const char* const kUsage =
     "  tolvar-cli test FAELLE.tlt PROGRAMM... [--json] [--summary] [--junit DATEI]\n"
     "                 [--threads N]\n"
     "  tolvar-cli --help | --version\n"
+    "  --lang de|en  bei jedem Befehl: Sprache der Ausgaben (Vorgabe: de)\n"
     "\n"
     "run      führt das Programm ab Zeile 1 aus wie der Start-Knopf, bis \"stp\",\n"
     "         ein Fehler oder die Schrittgrenze es beendet, und zeigt Schritte,\n"
@@ -70,7 +72,7 @@ const char* const kUsage =
     "Rückgabewert: 0 Programm hielt bei \"stp\" (oder Befehl erfolgreich),\n"
     "1 Programmfehler, 2 Aufruf- oder Dateifehler, 3 Schrittgrenze erreicht;\n"
     "bei test: 0 alle Fälle bestanden, 4 ein Fall nicht bestanden, 2 Aufruf- oder\n"
-    "Fehler in der Testfalldatei.\n";
+    "Fehler in der Testfalldatei.\n");
 
 constexpr qint64 kDefaultMaxSteps = 100'000'000;
 
@@ -131,7 +133,8 @@ TRunOptions ParseRun(const QStringList& args) {
             const QString value = OptionValue(args, i, "--type");
             const auto type = DataTypeFromKey(value);
             if (!type)
-                throw TUsageError{QStringLiteral("Unbekannter Registertyp \"%1\" (erlaubt: %2).")
+                throw TUsageError{QCoreApplication::translate(
+                                      "TCliRunner", "Unbekannter Registertyp \"%1\" (erlaubt: %2).")
                                       .arg(value, DataTypeKeyList())};
             o.type = *type;
         } else if (IsOption(arg, "--registers")) {
@@ -139,7 +142,8 @@ TRunOptions ParseRun(const QStringList& args) {
             qint32 n = 0;
             if (!TryStrToInt(value, n) || n < 1 || n > RegisterBank::MaxRegisters)
                 throw TUsageError{
-                    QStringLiteral("Ungültige Registeranzahl \"%1\" (erlaubt: 1 bis 64).")
+                    QCoreApplication::translate(
+                        "TCliRunner", "Ungültige Registeranzahl \"%1\" (erlaubt: 1 bis 64).")
                         .arg(value)};
             o.registers = n;
         } else if (IsOption(arg, "--set")) {
@@ -149,10 +153,11 @@ TRunOptions ParseRun(const QStringList& args) {
             bool ok = false;
             const qint64 n = value.toLongLong(&ok);
             if (!ok || n < 0)
-                throw TUsageError{
-                    QStringLiteral("Ungültige Schrittgrenze \"%1\" "
-                                   "(erlaubt: 0 für keine Grenze oder eine positive Zahl).")
-                        .arg(value)};
+                throw TUsageError{QCoreApplication::translate(
+                                      "TCliRunner",
+                                      "Ungültige Schrittgrenze \"%1\" "
+                                      "(erlaubt: 0 für keine Grenze oder eine positive Zahl).")
+                                      .arg(value)};
             o.maxSteps = n;
         } else if (arg == "--json") {
             o.json = true;
@@ -179,7 +184,9 @@ TRunOptions ParseRun(const QStringList& args) {
             RejectUnknown(arg);
         }
     }
-    if (o.file.isEmpty()) throw TUsageError{QStringLiteral("run braucht eine Programmdatei.")};
+    if (o.file.isEmpty())
+        throw TUsageError{
+            QCoreApplication::translate("TCliRunner", "run braucht eine Programmdatei.")};
     if (!o.traceLimitText.isEmpty() && o.trace.isEmpty())
         throw TUsageError{QCoreApplication::translate(
             "TCliRunner", "Option --trace-limit gilt nur zusammen mit --trace DATEI.csv.")};
@@ -190,11 +197,13 @@ TRunOptions ParseRun(const QStringList& args) {
         qint32 reg = 0, value = 0;
         if (eq < 0 || !TryStrToInt(QStringView(text).left(eq), reg) ||
             !TryStrToInt(QStringView(text).mid(eq + 1), value))
-            throw TUsageError{QStringLiteral("Ungültige Angabe --set \"%1\" "
-                                             "(erwartet: Register=Wert, z. B. 1=5).")
+            throw TUsageError{QCoreApplication::translate("TCliRunner",
+                                                          "Ungültige Angabe --set \"%1\" "
+                                                          "(erwartet: Register=Wert, z. B. 1=5).")
                                   .arg(text)};
         if (reg < 1 || reg > o.registers)
-            throw TUsageError{QStringLiteral("Register %1 gibt es nicht (erlaubt: 1 bis %2).")
+            throw TUsageError{QCoreApplication::translate(
+                                  "TCliRunner", "Register %1 gibt es nicht (erlaubt: 1 bis %2).")
                                   .arg(reg)
                                   .arg(o.registers)};
         o.sets.append({reg, value});
@@ -243,16 +252,21 @@ int Run(const QStringList& args, QTextStream& out) {
         return code;
     }
 
-    out << "Schritte: " << run.steps << '\n';
+    out << QCoreApplication::translate("TCliRunner", "Schritte: %1").arg(run.steps) << '\n';
     if (code == exitProgramError)
-        out << "Ende: Fehler: " << run.message << '\n';
+        out << QCoreApplication::translate("TCliRunner", "Ende: Fehler: %1").arg(run.message);
     else if (code == exitHalted)
-        out << "Ende: stp\n";
+        out << QCoreApplication::translate("TCliRunner", "Ende: stp");
     else
-        out << "Ende: Schrittgrenze erreicht\n";
-    out << "Registertyp: " << DataTypeKey(o.type) << '\n';
+        out << QCoreApplication::translate("TCliRunner", "Ende: Schrittgrenze erreicht");
+    out << '\n'
+        << QCoreApplication::translate("TCliRunner", "Registertyp: %1").arg(DataTypeKey(o.type))
+        << '\n';
     for (size_t i = 0; i < run.registers.size(); ++i)
-        out << "Register " << (i + 1) << ": " << run.registers[i] << '\n';
+        out << QCoreApplication::translate("TCliRunner", "Register %1: %2")
+                   .arg(i + 1)
+                   .arg(run.registers[i])
+            << '\n';
     return code;
 }
 
@@ -267,7 +281,9 @@ int Show(const QStringList& args, QTextStream& out) {
         else
             RejectUnknown(arg);
     }
-    if (file.isEmpty()) throw TUsageError{QStringLiteral("show braucht eine Programmdatei.")};
+    if (file.isEmpty())
+        throw TUsageError{
+            QCoreApplication::translate("TCliRunner", "show braucht eine Programmdatei.")};
     const TCliDocument doc = ReadDocument(file);
     const ProgramTable& table = *doc.table;
 
@@ -288,7 +304,7 @@ int Show(const QStringList& args, QTextStream& out) {
             << table.GetCell(ProgramTable::ColCmd, r) << '\t'
             << table.GetCell(ProgramTable::ColParam, r) << '\n';
     if (!doc.comment.isEmpty()) {
-        out << "\nKommentar:\n";
+        out << '\n' << QCoreApplication::translate("TTextExport", "Kommentar:") << '\n';
         for (const QString& line : doc.comment)
             out << line << '\n';
     }
@@ -302,16 +318,20 @@ int Convert(const QStringList& args) {
         files << arg;
     }
     if (files.size() != 2)
-        throw TUsageError{QStringLiteral("convert braucht genau zwei Dateien: EIN AUS.")};
+        throw TUsageError{QCoreApplication::translate(
+            "TCliRunner", "convert braucht genau zwei Dateien: EIN AUS.")};
     const TOutputFormat format = OutputFormatOf(files[1]);
     if (format == fmtUnknown)
-        throw TUsageError{QStringLiteral("Unbekannte Zielendung bei \"%1\" "
-                                         "(erlaubt: .tlp, .tlc, .txt).")
+        throw TUsageError{QCoreApplication::translate("TCliRunner",
+                                                      "Unbekannte Zielendung bei \"%1\" "
+                                                      "(erlaubt: .tlp, .tlc, .txt).")
                               .arg(DisplayFileName(files[1]))};
     if (HasRawBytes(files[1]))
-        throw TUsageError{QStringLiteral("Der Name der Zieldatei \"%1\" ist kein gültiges UTF-8; "
-                                         "bitte einen anderen Namen angeben.")
-                              .arg(DisplayFileName(files[1]))};
+        throw TUsageError{
+            QCoreApplication::translate("TCliRunner",
+                                        "Der Name der Zieldatei \"%1\" ist kein gültiges UTF-8; "
+                                        "bitte einen anderen Namen angeben.")
+                .arg(DisplayFileName(files[1]))};
     const TCliDocument doc = ReadDocument(files[0]);
     switch (format) {
     case fmtNative:
@@ -333,13 +353,18 @@ int Convert(const QStringList& args) {
 
 } // namespace
 
+QString HelpHint() {
+    return QCoreApplication::translate("TCliRunner", "Hilfe: tolvar-cli --help");
+}
+
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
-        if (args.isEmpty()) throw TUsageError{QStringLiteral("Kein Befehl angegeben.")};
+        if (args.isEmpty())
+            throw TUsageError{QCoreApplication::translate("TCliRunner", "Kein Befehl angegeben.")};
         const QString& command = args.first();
         const QStringList rest = args.mid(1);
         if (command == "--help" || command == "-h") {
-            out << kUsage;
+            out << QCoreApplication::translate("TCliRunner", kUsage);
             return exitHalted;
         }
         if (command == "--version") {
@@ -350,10 +375,10 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (command == "show") return Show(rest, out);
         if (command == "convert") return Convert(rest);
         if (command == "test") return Test(rest, out, err);
-        throw TUsageError{QStringLiteral("Unbekannter Befehl \"%1\".").arg(command)};
+        throw TUsageError{
+            QCoreApplication::translate("TCliRunner", "Unbekannter Befehl \"%1\".").arg(command)};
     } catch (const TUsageError& e) {
-        err << "tolvar-cli: " << DisplayFileName(e.Message()) << '\n'
-            << "Hilfe: tolvar-cli --help\n";
+        err << "tolvar-cli: " << DisplayFileName(e.Message()) << '\n' << HelpHint() << '\n';
     } catch (const TFileError& e) {
         err << "tolvar-cli: " << e.Message() << '\n';
     }

@@ -15,3 +15,6 @@ enum TCliExit {
 // Executes one command line (without the program name) and returns its exit
 // code; normal output goes to `out`, messages to `err`.
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// The line that points to --help after a usage error.
+QString HelpHint();

@@ -7,6 +7,7 @@
 #include "uTextFile.h"
 #include "uUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -41,7 +42,8 @@ TTestOptions ParseTest(const QStringList& args) {
             qint32 n = 0;
             if (!TryStrToInt(value, n) || n < 1)
                 throw TUsageError{
-                    QStringLiteral("Ungültige Anzahl --threads \"%1\" (erlaubt: ab 1).")
+                    QCoreApplication::translate(
+                        "TCliTest", "Ungültige Anzahl --threads \"%1\" (erlaubt: ab 1).")
                         .arg(value)};
             o.threads = n;
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
@@ -74,18 +76,20 @@ void CheckReportPath(const TTestOptions& o) {
     const QString suffix = QFileInfo(shown).suffix().toLower();
     if (suffix == "tlp" || suffix == "tlc" || suffix == "tlt")
         throw TTestStopped{
-            QStringLiteral("Der JUnit-Bericht \"%1\" hätte die Endung einer "
-                           "Programm- oder Testfalldatei (.tlp, .tlc, .tlt); es "
-                           "wurde nichts geprüft und nichts geschrieben. Bitte einen "
-                           "Namen wie bericht.xml angeben.")
+            QCoreApplication::translate("TCliTest",
+                                        "Der JUnit-Bericht \"%1\" hätte die Endung einer "
+                                        "Programm- oder Testfalldatei (.tlp, .tlc, .tlt); es "
+                                        "wurde nichts geprüft und nichts geschrieben. Bitte einen "
+                                        "Namen wie bericht.xml angeben.")
                 .arg(shown),
             {},
             true,
             false};
     if (HasRawBytes(o.junit))
-        throw TTestStopped{QStringLiteral("Der Name des JUnit-Berichts \"%1\" ist kein gültiges "
-                                          "UTF-8; es wurde nichts geprüft und nichts geschrieben. "
-                                          "Bitte einen Namen wie bericht.xml angeben.")
+        throw TTestStopped{QCoreApplication::translate(
+                               "TCliTest", "Der Name des JUnit-Berichts \"%1\" ist kein gültiges "
+                                           "UTF-8; es wurde nichts geprüft und nichts geschrieben. "
+                                           "Bitte einen Namen wie bericht.xml angeben.")
                                .arg(shown),
                            {},
                            true,
@@ -94,10 +98,11 @@ void CheckReportPath(const TTestOptions& o) {
     inputs.prepend(o.cases);
     for (const QString& input : inputs)
         if (!input.isEmpty() && SameFile(o.junit, input))
-            throw TTestStopped{QStringLiteral("Der JUnit-Bericht \"%1\" würde die Eingabedatei "
-                                              "\"%2\" überschreiben; es wurde nichts geprüft und "
-                                              "nichts geschrieben. Bitte einen Namen wie "
-                                              "bericht.xml angeben.")
+            throw TTestStopped{QCoreApplication::translate(
+                                   "TCliTest", "Der JUnit-Bericht \"%1\" würde die Eingabedatei "
+                                               "\"%2\" überschreiben; es wurde nichts geprüft und "
+                                               "nichts geschrieben. Bitte einen Namen wie "
+                                               "bericht.xml angeben.")
                                    .arg(shown, DisplayFileName(input)),
                                {},
                                true,
@@ -164,16 +169,25 @@ TTotals CountTotals(const TTestCaseFile& cases, const std::vector<TProgramCheck>
 }
 
 QString CaseName(const TTestCase& testCase, size_t index) {
-    return QStringLiteral("Fall %1 (Zeile %2)").arg(index + 1).arg(testCase.line);
+    return QCoreApplication::translate("TCliTest", "Fall %1 (Zeile %2)")
+        .arg(index + 1)
+        .arg(testCase.line);
 }
 
+// "1 Fall", "5 Fällen": `one` and `many` are the texts for one and for
+// more, with %1 for the number.
 QString Counted(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+    return QCoreApplication::translate("TCliTest", n == 1 ? one : many).arg(n);
+}
+
+QString CasesCounted(int n) {
+    return Counted(n, QT_TRANSLATE_NOOP("TCliTest", "%1 Fall"),
+                   QT_TRANSLATE_NOOP("TCliTest", "%1 Fällen"));
 }
 
 // "Fall 1 (Zeile 3): 1 von 3 bestanden"
 QString CaseSummaryText(const TTestCaseFile& cases, const TTotals& t, size_t i) {
-    return QStringLiteral("%1: %2 von %3 bestanden")
+    return QCoreApplication::translate("TCliTest", "%1: %2 von %3 bestanden")
         .arg(CaseName(cases.cases[i], i))
         .arg(t.passedPerCase[i])
         .arg(t.programs);
@@ -181,23 +195,28 @@ QString CaseSummaryText(const TTestCaseFile& cases, const TTotals& t, size_t i) 
 
 // The two total lines, saying what they count.
 QStringList TotalsText(const TTestCaseFile& cases, const TTotals& t) {
-    QString programs = QStringLiteral("Programme, die alle Fälle bestehen: %1 von %2")
-                           .arg(t.programsAllPassed)
-                           .arg(t.programs);
+    QString programs =
+        QCoreApplication::translate("TCliTest", "Programme, die alle Fälle bestehen: %1 von %2")
+            .arg(t.programsAllPassed)
+            .arg(t.programs);
     if (t.programsUnreadable > 0)
-        programs += QStringLiteral(" (%1 nicht lesbar)").arg(t.programsUnreadable);
+        programs +=
+            QCoreApplication::translate("TCliTest", " (%1 nicht lesbar)").arg(t.programsUnreadable);
     const int perProgram = int(cases.cases.size());
-    QString counted =
-        t.programs == 1
-            ? QStringLiteral("1 Programm mit %1").arg(Counted(perProgram, "Fall", "Fällen"))
-            : QStringLiteral("%1 Programme mit je %2")
-                  .arg(t.programs)
-                  .arg(Counted(perProgram, "Fall", "Fällen"));
-    QString caseLine = QStringLiteral("Fälle: %1 von %2 bestanden, %3 nicht bestanden")
-                           .arg(t.casesPassed)
-                           .arg(t.cases)
-                           .arg(t.casesFailed);
-    if (t.casesNotRun > 0) caseLine += QStringLiteral(", %1 nicht geprüft").arg(t.casesNotRun);
+    QString counted = t.programs == 1
+                          ? QCoreApplication::translate("TCliTest", "1 Programm mit %1")
+                                .arg(CasesCounted(perProgram))
+                          : QCoreApplication::translate("TCliTest", "%1 Programme mit je %2")
+                                .arg(t.programs)
+                                .arg(CasesCounted(perProgram));
+    QString caseLine =
+        QCoreApplication::translate("TCliTest", "Fälle: %1 von %2 bestanden, %3 nicht bestanden")
+            .arg(t.casesPassed)
+            .arg(t.cases)
+            .arg(t.casesFailed);
+    if (t.casesNotRun > 0)
+        caseLine +=
+            QCoreApplication::translate("TCliTest", ", %1 nicht geprüft").arg(t.casesNotRun);
     caseLine += QStringLiteral(" (%1)").arg(counted);
     return {programs, caseLine};
 }
@@ -341,9 +360,10 @@ QByteArray JUnitReport(const TTestOptions& o, const TTestCaseFile& cases,
         WriteProperty(xml, line.left(colon), line.mid(colon + 2));
     }
     for (size_t i = 0; i < cases.cases.size(); ++i)
-        WriteProperty(
-            xml, CaseName(cases.cases[i], i),
-            QStringLiteral("%1 von %2 bestanden").arg(t.passedPerCase[i]).arg(t.programs));
+        WriteProperty(xml, CaseName(cases.cases[i], i),
+                      QCoreApplication::translate("TCliTest", "%1 von %2 bestanden")
+                          .arg(t.passedPerCase[i])
+                          .arg(t.programs));
     xml.writeEndElement();
     for (qsizetype p = 0; p < o.programs.size(); ++p) {
         const TProgramCheck& check = checks[size_t(p)];
@@ -387,7 +407,7 @@ QByteArray JUnitErrorReport(const TTestOptions& o, const TTestStopped& stopped) 
     WriteCounts(xml, 1, 0, 1);
     xml.writeStartElement("testcase");
     xml.writeAttribute("classname", JUnitClassName(o.cases));
-    xml.writeAttribute("name", QStringLiteral("Testfalldatei"));
+    xml.writeAttribute("name", QCoreApplication::translate("TCliTest", "Testfalldatei"));
     WriteProblem(xml, "error", stopped.message,
                  stopped.lines.isEmpty() ? stopped.message : stopped.lines.join(u'\n'));
     xml.writeEndElement();
@@ -413,7 +433,7 @@ int ReportStopped(const TTestOptions& o, const TTestStopped& stopped, QTextStrea
     for (const QString& line : stopped.lines)
         err << "tolvar-cli: " << caseFile << ": " << line << '\n';
     err << "tolvar-cli: " << stopped.message << '\n';
-    if (stopped.usage) err << "Hilfe: tolvar-cli --help\n";
+    if (stopped.usage) err << HelpHint() << '\n';
     if (stopped.reportAllowed && !o.junit.isEmpty()) {
         try {
             WriteFileBytes(o.junit, JUnitErrorReport(o, stopped));
@@ -433,26 +453,33 @@ int Test(const QStringList& args, QTextStream& out, QTextStream& err) {
         // replace an input.
         CheckReportPath(o);
         if (o.cases.isEmpty() || o.programs.isEmpty())
-            throw TTestStopped{QStringLiteral("test braucht eine Testfalldatei und mindestens ein "
-                                              "Programm: test FAELLE.tlt PROGRAMM..."),
+            throw TTestStopped{QCoreApplication::translate(
+                                   "TCliTest", "test braucht eine Testfalldatei und mindestens ein "
+                                               "Programm: test FAELLE.tlt PROGRAMM..."),
                                {},
                                true,
                                !o.cases.isEmpty()};
         try {
             cases = ReadTestCaseFile(o.cases);
         } catch (const TTestCaseError& e) {
-            throw TTestStopped{QStringLiteral("Die Testfalldatei %1 hat Fehler; es wurde nichts "
-                                              "geprüft.")
+            throw TTestStopped{QCoreApplication::translate(
+                                   "TCliTest", "Die Testfalldatei %1 hat Fehler; es wurde nichts "
+                                               "geprüft.")
                                    .arg(DisplayFileName(o.cases)),
                                e.Errors()};
         } catch (const TFileError& e) {
-            throw TTestStopped{e.Message() + QStringLiteral(" Es wurde nichts geprüft."), {}};
+            throw TTestStopped{
+                e.Message() + QCoreApplication::translate("TCliTest", " Es wurde nichts geprüft."),
+                {}};
         }
     } catch (const TTestStopped& stopped) {
         return ReportStopped(o, stopped, out, err);
     }
     for (const QString& warning : cases.warnings)
-        err << "tolvar-cli: " << DisplayFileName(o.cases) << ": Warnung: " << warning << '\n';
+        err << "tolvar-cli: "
+            << QCoreApplication::translate("TCliTest", "%1: Warnung: %2")
+                   .arg(DisplayFileName(o.cases), warning)
+            << '\n';
     err.flush();
 
     // Every program on its own worker with its own table, bank and engine;
@@ -478,11 +505,16 @@ int Test(const QStringList& args, QTextStream& out, QTextStream& err) {
                 const TProgramCheck& check = checks[size_t(p)];
                 const QString program = DisplayFileName(o.programs[p]);
                 if (!check.error.isEmpty()) {
-                    out << program << ": nicht geprüft: " << check.error << '\n';
+                    out << QCoreApplication::translate("TCliTest", "%1: nicht geprüft: %2")
+                               .arg(program, check.error)
+                        << '\n';
                     continue;
                 }
-                out << program << ": " << check.passed << " von "
-                    << Counted(total, "Fall", "Fällen") << " bestanden\n";
+                out << QCoreApplication::translate("TCliTest", "%1: %2 von %3 bestanden")
+                           .arg(program)
+                           .arg(check.passed)
+                           .arg(CasesCounted(total))
+                    << '\n';
                 for (size_t i = 0; i < check.results.size(); ++i)
                     if (!check.results[i].passed)
                         out << "  " << CaseName(cases.cases[i], i) << ": "
@@ -490,7 +522,7 @@ int Test(const QStringList& args, QTextStream& out, QTextStream& err) {
             }
             out << '\n';
         }
-        out << "Je Fall:\n";
+        out << QCoreApplication::translate("TCliTest", "Je Fall:") << '\n';
         for (size_t i = 0; i < cases.cases.size(); ++i)
             out << "  " << CaseSummaryText(cases, totals, i) << '\n';
         for (const QString& line : TotalsText(cases, totals))

@@ -1,7 +1,9 @@
 #include "uDataType.h"
 
+#include <QCoreApplication>
+
 QString DataTypeCaption(TDataType type) {
-    return QString::fromUtf8(DataTypeInfo(type).groupCaption);
+    return QCoreApplication::translate("TDataType", DataTypeInfo(type).groupCaption);
 }
 
 QString DataTypeMenuCaption(TDataType type) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 #include <optional>
 
 // The four register types; every register of the bank has the same one.
@@ -20,10 +21,14 @@ struct TDataTypeInfo {
 };
 
 inline constexpr TDataTypeInfo kDataTypes[] = {
-    {dtByte, "byte", "Byte", "Datenregister (Byte: 8 bit, unsigned)", 0, 255},
-    {dtShortInt, "shortint", "ShortInt", "Datenregister (ShortInt: 8 bit, signed)", -128, 127},
-    {dtWord, "word", "Word", "Datenregister (Word: 16 bit, unsigned)", 0, 65535},
-    {dtSmallInt, "smallint", "SmallInt", "Datenregister (SmallInt: 16 bit, signed)", -32768, 32767},
+    {dtByte, "byte", "Byte",
+     QT_TRANSLATE_NOOP("TDataType", "Datenregister (Byte: 8 bit, unsigned)"), 0, 255},
+    {dtShortInt, "shortint", "ShortInt",
+     QT_TRANSLATE_NOOP("TDataType", "Datenregister (ShortInt: 8 bit, signed)"), -128, 127},
+    {dtWord, "word", "Word",
+     QT_TRANSLATE_NOOP("TDataType", "Datenregister (Word: 16 bit, unsigned)"), 0, 65535},
+    {dtSmallInt, "smallint", "SmallInt",
+     QT_TRANSLATE_NOOP("TDataType", "Datenregister (SmallInt: 16 bit, signed)"), -32768, 32767},
 };
 
 // The row of `type`.
@@ -50,7 +55,7 @@ constexpr qint32 ReduceToType(qint32 value, TDataType type) {
 }
 
 // Caption of the register group for `type`,
-// e.g. "Datenregister (Byte: 8 bit, unsigned)".
+// e.g. "Datenregister (Byte: 8 bit, unsigned)", in the chosen language.
 QString DataTypeCaption(TDataType type);
 // Caption of the register-type menu item: "Byte (0 - 255)".
 QString DataTypeMenuCaption(TDataType type);

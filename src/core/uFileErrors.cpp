@@ -1,5 +1,6 @@
 #include "uFileErrors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
 
@@ -7,30 +8,33 @@ QString FileErrorReason(int error, bool creating, const QString& fileName,
                         const QString& fallback) {
     switch (error) {
     case EISDIR:
-        return QStringLiteral("Das ist ein Ordner, keine Datei.");
+        return QCoreApplication::translate("TFileErrors", "Das ist ein Ordner, keine Datei.");
     case ENOENT:
-        if (!creating) return QStringLiteral("Die Datei gibt es nicht.");
+        if (!creating)
+            return QCoreApplication::translate("TFileErrors", "Die Datei gibt es nicht.");
         if (!QFileInfo(QFileInfo(fileName).absolutePath()).isDir())
-            return QStringLiteral("Den Ordner gibt es nicht.");
-        return QStringLiteral("In diesem Ordner kann keine Datei angelegt werden.");
+            return QCoreApplication::translate("TFileErrors", "Den Ordner gibt es nicht.");
+        return QCoreApplication::translate("TFileErrors",
+                                           "In diesem Ordner kann keine Datei angelegt werden.");
     case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+        return QCoreApplication::translate("TFileErrors", "Ein Teil des Pfades ist kein Ordner.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Keine Berechtigung.");
+        return QCoreApplication::translate("TFileErrors", "Keine Berechtigung.");
     case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        return QCoreApplication::translate("TFileErrors", "Der Datenträger ist schreibgeschützt.");
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return QStringLiteral("Der Datenträger ist voll.");
+        return QCoreApplication::translate("TFileErrors", "Der Datenträger ist voll.");
     case EFBIG:
-        return QStringLiteral("Die Datei wird zu groß.");
+        return QCoreApplication::translate("TFileErrors", "Die Datei wird zu groß.");
     case EIO:
-        return QStringLiteral("Ein-/Ausgabefehler beim Zugriff auf die Datei.");
+        return QCoreApplication::translate("TFileErrors",
+                                           "Ein-/Ausgabefehler beim Zugriff auf die Datei.");
     case ENAMETOOLONG:
-        return QStringLiteral("Der Name ist zu lang.");
+        return QCoreApplication::translate("TFileErrors", "Der Name ist zu lang.");
     default:
         return fallback;
     }

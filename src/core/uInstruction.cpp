@@ -1,14 +1,19 @@
 #include "uInstruction.h"
 
+#include <QCoreApplication>
+
 QString RowErrorMessage(TRowEffect effect, int row) {
     switch (effect) {
     case TRowEffect::EmptyRow:
-        return QStringLiteral("Zeiger steht auf leerem Programmplatz.");
+        return QCoreApplication::translate("TInstruction",
+                                           "Zeiger steht auf leerem Programmplatz.");
     case TRowEffect::BadJump:
-        return QStringLiteral("Ungültige Sprungadresse bei Befehl Nr. ") + QString::number(row) +
-               u'.';
+        return QCoreApplication::translate("TInstruction",
+                                           "Ungültige Sprungadresse bei Befehl Nr. %1.")
+            .arg(row);
     case TRowEffect::BadRegister:
-        return QStringLiteral("Ungültiges Register bei Befehl Nr. ") + QString::number(row) + u'.';
+        return QCoreApplication::translate("TInstruction", "Ungültiges Register bei Befehl Nr. %1.")
+            .arg(row);
     case TRowEffect::Continue:
     case TRowEffect::Halt:
     case TRowEffect::Breakpoint:

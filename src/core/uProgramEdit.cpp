@@ -1,5 +1,7 @@
 #include "uProgramEdit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -126,10 +128,13 @@ void UnshiftJumpTargets(ProgramTable& table, const TRowShiftRecord& record, int 
 } // namespace
 
 QString IszWarningText() {
-    return QStringLiteral("Achtung: Sie befinden sich innerhalb einer ISZ-Bedingung.\r\n"
-                          "Diese wird durch den Befehl fehlerhaft.\r\n"
-                          "\r\n"
-                          "Möchten Sie die Aktion dennoch durchführen?");
+    // Lines joined by CR LF, as the message box has always shown them.
+    return QCoreApplication::translate("TProgramEdit",
+                                       "Achtung: Sie befinden sich innerhalb einer ISZ-Bedingung.\n"
+                                       "Diese wird durch den Befehl fehlerhaft.\n"
+                                       "\n"
+                                       "Möchten Sie die Aktion dennoch durchführen?")
+        .replace(u'\n', QStringLiteral("\r\n"));
 }
 
 bool AlwaysConfirm(const QString&) {

@@ -3,7 +3,9 @@
 #include "uDesktopEntry.h"
 #include "uXdgFileTypeRegistrar.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
@@ -121,11 +123,26 @@ void OpenDocumentWithDesktop(const QString& path, const QString& mimeType,
 }
 
 QString HelpOpenFailedText() {
-    return QStringLiteral("Fehler: Die Hilfe-Datei konnte nicht geöffnet werden.");
+    return QCoreApplication::translate("THelp",
+                                       "Fehler: Die Hilfe-Datei konnte nicht geöffnet werden.");
+}
+
+QString HelpDocumentNameInLanguage() {
+    return QCoreApplication::translate("THelp", "Tolvar Computer XP - Kurzreferenz.pdf");
+}
+
+QString FindHelpDocumentInLanguage(const QString& programFolder) {
+    const QString name = HelpDocumentNameInLanguage();
+    if (name != HelpDocumentName())
+        for (const QString& german : HelpDocumentCandidates(programFolder)) {
+            const QFileInfo own(QFileInfo(german).dir(), name);
+            if (own.isFile()) return own.absoluteFilePath();
+        }
+    return FindHelpDocument(programFolder);
 }
 
 void OpenHelpDocument(const QString& programFolder, QObject* context, TOpenDone done) {
-    const QString path = FindHelpDocument(programFolder);
+    const QString path = FindHelpDocumentInLanguage(programFolder);
     if (path.isEmpty()) {
         done(false);
         return;

@@ -35,6 +35,13 @@ bool StartDesktopEntry(const QString& entryPath, const QString& document,
                        const QString& workingFolder);
 
 QString HelpOpenFailedText();
-// Opens the short reference through the desktop; `done` hears false when
-// it is missing or nothing opened it.
+// The file name of the short reference in the chosen language:
+// "Tolvar Computer XP - Kurzreferenz.pdf" in German.
+QString HelpDocumentNameInLanguage();
+// The short reference of the chosen language for a program in
+// `programFolder`; the German one where that is missing. Empty when
+// neither is there.
+QString FindHelpDocumentInLanguage(const QString& programFolder);
+// Opens the short reference of the chosen language through the desktop;
+// `done` hears false when it is missing or nothing opened it.
 void OpenHelpDocument(const QString& programFolder, QObject* context, TOpenDone done);

@@ -2,6 +2,7 @@
 
 #include "uVersion.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -27,15 +28,17 @@ QString Quoted(const QString& text) {
 
 [[noreturn]] void Unreadable(const QString& reason) {
     throw TSoapError(
-        QStringLiteral("Die Antwort des Update-Dienstes ist keine gültige SOAP-Antwort: %1")
+        QCoreApplication::translate(
+            "TUpdateSoap", "Die Antwort des Update-Dienstes ist keine gültige SOAP-Antwort: %1")
             .arg(reason));
 }
 
 QString Duration(int milliseconds) {
     if (milliseconds % 1000 == 0)
-        return milliseconds == 1000 ? QStringLiteral("1 Sekunde")
-                                    : QStringLiteral("%1 Sekunden").arg(milliseconds / 1000);
-    return QStringLiteral("%1 Millisekunden").arg(milliseconds);
+        return milliseconds == 1000 ? QCoreApplication::translate("TUpdateSoap", "1 Sekunde")
+                                    : QCoreApplication::translate("TUpdateSoap", "%1 Sekunden")
+                                          .arg(milliseconds / 1000);
+    return QCoreApplication::translate("TUpdateSoap", "%1 Millisekunden").arg(milliseconds);
 }
 
 // Reads the whole document token by token under the answer limits: no DTD
@@ -46,20 +49,23 @@ void ScanXml(const QByteArray& document,
              const std::function<void(QXmlStreamReader&, int depth)>& element,
              const std::function<void(const QString&, int depth)>& text) {
     if (document.size() > MaxSoapAnswerBytes)
-        throw TSoapError(QStringLiteral("Die Antwort des Update-Dienstes ist größer als 1 MiB"));
+        throw TSoapError(QCoreApplication::translate(
+            "TUpdateSoap", "Die Antwort des Update-Dienstes ist größer als 1 MiB"));
     QXmlStreamReader xml(document);
     int depth = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            throw TSoapError(QStringLiteral(
+            throw TSoapError(QCoreApplication::translate(
+                "TUpdateSoap",
                 "Die Antwort des Update-Dienstes enthält eine DTD oder Entity-Deklaration; "
                 "solche Antworten werden nicht gelesen"));
         case QXmlStreamReader::StartElement:
             if (++depth > MaxSoapNesting)
                 throw TSoapError(
-                    QStringLiteral(
+                    QCoreApplication::translate(
+                        "TUpdateSoap",
                         "Die Antwort des Update-Dienstes ist tiefer als %1 Ebenen verschachtelt")
                         .arg(MaxSoapNesting));
             element(xml, depth);
@@ -130,7 +136,8 @@ QString ReadSoapReturn(const QByteArray& answer) {
             const auto name = xml.name();
             if (depth <= 4) collect = nullptr;
             if (depth == 1) {
-                if (!soap || name != u"Envelope") Unreadable(QStringLiteral("kein SOAP-Umschlag"));
+                if (!soap || name != u"Envelope")
+                    Unreadable(QCoreApplication::translate("TUpdateSoap", "kein SOAP-Umschlag"));
                 envelope = true;
             } else if (depth == 2) {
                 inBody = soap && name == u"Body" && !body;
@@ -157,13 +164,18 @@ QString ReadSoapReturn(const QByteArray& answer) {
         [&](const QString& text, int depth) {
             if (collect && depth == 4) *collect += text;
         });
-    if (!envelope || !body) Unreadable(QStringLiteral("kein SOAP-Umschlag mit Rumpf"));
+    if (!envelope || !body)
+        Unreadable(QCoreApplication::translate("TUpdateSoap", "kein SOAP-Umschlag mit Rumpf"));
     if (fault) {
         const QString reason = faultString.isEmpty() ? faultCode : faultString;
-        throw TSoapError(QStringLiteral("Der Update-Dienst meldet einen Fehler: %1").arg(reason));
+        throw TSoapError(
+            QCoreApplication::translate("TUpdateSoap", "Der Update-Dienst meldet einen Fehler: %1")
+                .arg(reason));
     }
-    if (!haveReturn) Unreadable(QStringLiteral("kein Rückgabewert"));
-    if (structured) Unreadable(QStringLiteral("der Rückgabewert ist kein einfacher Wert"));
+    if (!haveReturn) Unreadable(QCoreApplication::translate("TUpdateSoap", "kein Rückgabewert"));
+    if (structured)
+        Unreadable(
+            QCoreApplication::translate("TUpdateSoap", "der Rückgabewert ist kein einfacher Wert"));
     return value;
 }
 
@@ -173,8 +185,9 @@ qint32 ReadSoapInt32(const QString& text, const QString& operation) {
     bool ok = integer.match(trimmed).hasMatch();
     const qint32 value = ok ? trimmed.toInt(&ok, 10) : 0;
     if (!ok)
-        throw TSoapError(QStringLiteral("Die Antwort des Update-Dienstes auf %1 ist keine "
-                                        "32-Bit-Ganzzahl: %2")
+        throw TSoapError(QCoreApplication::translate(
+                             "TUpdateSoap", "Die Antwort des Update-Dienstes auf %1 ist keine "
+                                            "32-Bit-Ganzzahl: %2")
                              .arg(operation, Quoted(text)));
     return value;
 }
@@ -200,9 +213,11 @@ QUrl ReadWsdlEndpoint(const QByteArray& wsdl, const QString& service, const QStr
         [](const QString&, int) {});
     const QUrl url(location, QUrl::StrictMode);
     if (location.isEmpty() || !url.isValid())
-        throw TSoapError(QStringLiteral("Die Beschreibung des Update-Dienstes nennt keine Adresse "
+        throw TSoapError(
+            QCoreApplication::translate("TUpdateSoap",
+                                        "Die Beschreibung des Update-Dienstes nennt keine Adresse "
                                         "für den Dienst %1 und den Port %2")
-                             .arg(service, port));
+                .arg(service, port));
     return url;
 }
 
@@ -224,7 +239,8 @@ QZPortType::QZPortType(THTTPRIO* transport, std::unique_ptr<THTTPRIO> owned)
     : fTransport(transport), fOwnedTransport(std::move(owned)) {
     fTimer.setSingleShot(true);
     connect(&fTimer, &QTimer::timeout, this, [this] {
-        Fail(QStringLiteral("Der Update-Dienst unter %1 hat nicht innerhalb von %2 geantwortet")
+        Fail(QCoreApplication::translate(
+                 "TUpdateSoap", "Der Update-Dienst unter %1 hat nicht innerhalb von %2 geantwortet")
                  .arg(Where(), Duration(fTransport->Timeout())));
     });
 }
@@ -299,7 +315,8 @@ void QZPortType::Send(const QNetworkRequest& original, const QByteArray* body,
     connect(fReply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = fReply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > MaxSoapAnswerBytes)
-            Fail(QStringLiteral("Die Antwort des Update-Dienstes ist größer als 1 MiB"));
+            Fail(QCoreApplication::translate(
+                "TUpdateSoap", "Die Antwort des Update-Dienstes ist größer als 1 MiB"));
     });
     connect(fReply, &QNetworkReply::readyRead, this, &QZPortType::ReplyReadyRead);
     connect(fReply, &QNetworkReply::finished, this, &QZPortType::ReplyFinished);
@@ -310,7 +327,8 @@ void QZPortType::ReplyReadyRead() {
     if (!fReply) return;
     fAnswer += fReply->readAll();
     if (fAnswer.size() > MaxSoapAnswerBytes)
-        Fail(QStringLiteral("Die Antwort des Update-Dienstes ist größer als 1 MiB"));
+        Fail(QCoreApplication::translate("TUpdateSoap",
+                                         "Die Antwort des Update-Dienstes ist größer als 1 MiB"));
 }
 
 void QZPortType::ReplyFinished() {
@@ -334,23 +352,28 @@ void QZPortType::ReplyFinished() {
     if (status == 0) {
         switch (error) {
         case QNetworkReply::ConnectionRefusedError:
-            message = QStringLiteral(
+            message = QCoreApplication::translate(
+                          "TUpdateSoap",
                           "Der Update-Dienst unter %1 ist nicht erreichbar: Die Verbindung wurde "
                           "abgelehnt")
                           .arg(where);
             break;
         case QNetworkReply::HostNotFoundError:
-            message = QStringLiteral("Der Update-Dienst unter %1 ist nicht erreichbar: Der Rechner "
-                                     "%2 wurde nicht gefunden")
-                          .arg(where, host);
+            message =
+                QCoreApplication::translate(
+                    "TUpdateSoap", "Der Update-Dienst unter %1 ist nicht erreichbar: Der Rechner "
+                                   "%2 wurde nicht gefunden")
+                    .arg(where, host);
             break;
         case QNetworkReply::RemoteHostClosedError:
-            message =
-                QStringLiteral("Der Update-Dienst unter %1 hat die Verbindung vorzeitig beendet")
-                    .arg(where);
+            message = QCoreApplication::translate(
+                          "TUpdateSoap",
+                          "Der Update-Dienst unter %1 hat die Verbindung vorzeitig beendet")
+                          .arg(where);
             break;
         default:
-            message = QStringLiteral("Der Update-Dienst unter %1 ist nicht erreichbar: %2")
+            message = QCoreApplication::translate(
+                          "TUpdateSoap", "Der Update-Dienst unter %1 ist nicht erreichbar: %2")
                           .arg(where, errorText);
             break;
         }
@@ -373,13 +396,15 @@ void QZPortType::ReplyFinished() {
                     try {
                         ReadSoapReturn(answer);
                     } catch (const TSoapError& e) {
-                        if (e.Message().startsWith(
-                                QStringLiteral("Der Update-Dienst meldet einen Fehler")))
+                        if (e.Message().startsWith(QCoreApplication::translate(
+                                "TUpdateSoap", "Der Update-Dienst meldet einen Fehler")))
                             throw;
                     }
-                    failure = QStringLiteral("Der Update-Dienst unter %1 meldet den HTTP-Fehler %2")
-                                  .arg(where, QString::number(status) +
-                                                  (reason.isEmpty() ? QString() : u' ' + reason));
+                    failure =
+                        QCoreApplication::translate(
+                            "TUpdateSoap", "Der Update-Dienst unter %1 meldet den HTTP-Fehler %2")
+                            .arg(where, QString::number(status) +
+                                            (reason.isEmpty() ? QString() : u' ' + reason));
                 } catch (const TSoapError& e) {
                     failure = e.Message();
                 }
@@ -436,7 +461,8 @@ std::unique_ptr<QZPortType> GetQZPortType(bool useWSDL, const QString& addr, THT
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
         throw TSoapError(
-            QStringLiteral("Die Adresse des Update-Dienstes ist keine gültige Web-Adresse: %1")
+            QCoreApplication::translate(
+                "TUpdateSoap", "Die Adresse des Update-Dienstes ist keine gültige Web-Adresse: %1")
                 .arg(Quoted(address)));
     if (useWSDL)
         transport->SetWSDLLocation(url, QStringLiteral("QZService"), QStringLiteral("QZPort"));

@@ -2,12 +2,13 @@
 
 #include "uDialogZoom.h"
 #include "uFonts.h"
-#include "uNamed.h"
 #include "uScrollingText.h"
 #include "uVersion.h"
 #include "uWindowPlace.h"
 #include "uZoom.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,50 +42,49 @@ QStringList AboutTextLines(const QString& webAddress) {
         QString(),
         QStringLiteral("• " TOLVAR_PRODUCT_NAME " •"),
         underline,
-        QStringLiteral("Version {VERSION}"),
+        QCoreApplication::translate("TdlgAbout", "Version {VERSION}"),
         QString(),
         QString(),
-        QStringLiteral("• Entwicklung/Design •"),
+        QCoreApplication::translate("TdlgAbout", "• Entwicklung/Design •"),
         underline,
-        QStringLiteral("Das Tolvar-Team"),
+        QCoreApplication::translate("TdlgAbout", "Das Tolvar-Team"),
         QString(),
         QString(),
-        QStringLiteral("• Website •"),
+        QCoreApplication::translate("TdlgAbout", "• Website •"),
         underline,
         webAddress,
         QString(),
         QString(),
-        QStringLiteral("• Grundidee •"),
+        QCoreApplication::translate("TdlgAbout", "• Grundidee •"),
         underline,
-        QStringLiteral("Nach dem Modell der Registermaschine aus dem Informatikunterricht"),
+        QCoreApplication::translate(
+            "TdlgAbout", "Nach dem Modell der Registermaschine aus dem Informatikunterricht"),
         webAddress + QStringLiteral("/registermaschine"),
         QString(),
         QString(),
-        QStringLiteral("• Bugreports/Wünsche •"),
+        QCoreApplication::translate("TdlgAbout", "• Bugreports/Wünsche •"),
         underline,
-        QStringLiteral("Eine nette eMail an"),
+        QCoreApplication::translate("TdlgAbout", "Eine nette eMail an"),
         QStringLiteral("»team@") + host + QStringLiteral("«"),
-        QStringLiteral("wird garantiert beantwortet ;)"),
+        QCoreApplication::translate("TdlgAbout", "wird garantiert beantwortet ;)"),
         QString(),
         QString(),
-        QStringLiteral("• Anmerkung •"),
+        QCoreApplication::translate("TdlgAbout", "• Anmerkung •"),
         underline,
         QString(),
         QString(),
         QString(),
         QString(),
-        QStringLiteral("• Besonderer Dank geht an •"),
+        QCoreApplication::translate("TdlgAbout", "• Besonderer Dank geht an •"),
         underline,
-        QStringLiteral("· das Qt-Projekt für die Oberflächen-Bibliothek"),
-        QStringLiteral("· das Tolvar-Team für die Rahmen-Grafik"),
+        QCoreApplication::translate("TdlgAbout", "· das Qt-Projekt für die Oberflächen-Bibliothek"),
+        QCoreApplication::translate("TdlgAbout", "· das Tolvar-Team für die Rahmen-Grafik"),
         QStringLiteral(" "),
     };
 }
 
 TdlgAbout::TdlgAbout(const QString& webAddress, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgAbout"));
-    setWindowTitle(QStringLiteral("Über..."));
-    setAccessibleName(QStringLiteral("Über..."));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -92,16 +92,16 @@ TdlgAbout::TdlgAbout(const QString& webAddress, QWidget* parent) : QDialog(paren
     setAutoFillBackground(true);
 
     imgAboutBG = new QLabel(this);
-    Named(imgAboutBG, "imgAboutBG", QStringLiteral("Hintergrundbild"));
+    imgAboutBG->setObjectName(QStringLiteral("imgAboutBG"));
     imgAboutBG->setGeometry(0, 0, ClientWidth, ClientHeight);
     imgAboutBG->setPixmap(Artwork(QSize(ClientWidth, ClientHeight)));
 
     stAboutScroller = new TScrollingText(this);
-    Named(stAboutScroller, "stAboutScroller", QStringLiteral("Mitwirkende"));
+    stAboutScroller->setObjectName(QStringLiteral("stAboutScroller"));
     stAboutScroller->setGeometry(40, 41, 160, 206);
 
-    btnClose = new QPushButton(QStringLiteral("Schließen"), this);
-    Named(btnClose, "btnClose", QStringLiteral("Schließen"));
+    btnClose = new QPushButton(this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(40, 312, 133, 21);
     btnClose->setFlat(true);
     btnClose->setAutoDefault(false);
@@ -125,11 +125,28 @@ TdlgAbout::TdlgAbout(const QString& webAddress, QWidget* parent) : QDialog(paren
 
 void TdlgAbout::FormCreate(const QString& webAddress) {
     setFixedSize(ClientWidth, ClientHeight);
-    QString text = AboutTextLines(webAddress).join(u'\n');
+    fWebAddress = webAddress;
+    RetranslateUi();
+    stAboutScroller->Restart();
+}
+
+void TdlgAbout::RetranslateUi() {
+    setWindowTitle(tr("Über..."));
+    setAccessibleName(windowTitle());
+    imgAboutBG->setAccessibleName(tr("Hintergrundbild"));
+    stAboutScroller->setAccessibleName(tr("Mitwirkende"));
+    btnClose->setText(tr("Schließen"));
+    btnClose->setAccessibleName(btnClose->text());
+    // The credits keep their place: only their words change.
+    QString text = AboutTextLines(fWebAddress).join(u'\n');
     const qsizetype at = text.indexOf(QStringLiteral("{VERSION}"));
     if (at >= 0) text.replace(at, 9, kVersion);
     stAboutScroller->SetText(text);
-    stAboutScroller->Restart();
+}
+
+void TdlgAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TdlgAbout::FormShow() {

@@ -33,9 +33,14 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate(const QString& webAddress);
+    // Every caption and name in the chosen language.
+    void RetranslateUi();
     void FormShow();
     void FormKeyDown(QKeyEvent* event);
+
+    QString fWebAddress;
 };

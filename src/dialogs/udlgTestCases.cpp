@@ -8,7 +8,9 @@
 #include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -26,6 +28,8 @@
 // Reads a snapshot of the file and results that the dialog hands over when
 // a check has ended; nothing here is live.
 class TTestCaseModel : public QAbstractTableModel {
+    Q_DECLARE_TR_FUNCTIONS(TTestCaseModel)
+
 public:
     enum { ColCase, ColInputs, ColExpected, ColResult, ColSteps, ColPassed, ColumnCount };
 
@@ -47,10 +51,16 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const kHeaders[] = {"Fall",     "Eingaben", "Erwartet",
-                                               "Ergebnis", "Schritte", "Bestanden"};
-        return section >= 0 && section < ColumnCount ? QString::fromUtf8(kHeaders[section])
-                                                     : QVariant();
+        static const char* const kHeaders[] = {QT_TR_NOOP("Fall"),     QT_TR_NOOP("Eingaben"),
+                                               QT_TR_NOOP("Erwartet"), QT_TR_NOOP("Ergebnis"),
+                                               QT_TR_NOOP("Schritte"), QT_TR_NOOP("Bestanden")};
+        return section >= 0 && section < ColumnCount ? tr(kHeaders[section]) : QVariant();
+    }
+
+    // The headers and texts are in a new language now.
+    void Retranslate() {
+        emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -63,11 +73,11 @@ public:
         case Qt::DisplayRole:
             switch (index.column()) {
             case ColCase:
-                return QStringLiteral("%1 (Zeile %2)").arg(index.row() + 1).arg(testCase.line);
+                return tr("%1 (Zeile %2)").arg(index.row() + 1).arg(testCase.line);
             case ColInputs:
                 return RegisterValuesText(testCase.inputs);
             case ColExpected:
-                return ExpectedText(testCase);
+                return ExpectedDisplayText(testCase);
             case ColResult:
                 return passed ? ResultText(testCase, result)
                               : FailureText(*fFile, testCase, result);
@@ -111,6 +121,7 @@ struct TdlgTestCases::TCheckState {
     std::atomic<int> total{-1}; // cases in the file, once it is read
     QString fileName;
     ProgramTable program; // the program as it was when the check began
+    QString text;         // the case file's text, read again for another language
     TTestCaseFile file;
     QStringList errors; // bad lines: nothing was run
     QString fileError;  // the file could not be read
@@ -120,7 +131,6 @@ struct TdlgTestCases::TCheckState {
 TdlgTestCases::TdlgTestCases(const ProgramTable& program, QWidget* parent)
     : QDialog(parent), fProgram(program) {
     setObjectName(QStringLiteral("dlgTestCases"));
-    setWindowTitle(QStringLiteral("Testfälle prüfen"));
     setFont(TahomaPointFont(8));
     resize(720, 420);
 
@@ -129,7 +139,7 @@ TdlgTestCases::TdlgTestCases(const ProgramTable& program, QWidget* parent)
     lblFile = new QLabel(this);
     lblFile->setObjectName(QStringLiteral("lblFile"));
     lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btnChooseFile = new QPushButton(QStringLiteral("Datei wählen..."), this);
+    btnChooseFile = new QPushButton(this);
     btnChooseFile->setObjectName(QStringLiteral("btnChooseFile"));
     fileRow->addWidget(lblFile, 1);
     fileRow->addWidget(btnChooseFile);
@@ -148,7 +158,6 @@ TdlgTestCases::TdlgTestCases(const ProgramTable& program, QWidget* parent)
 
     mmWarnings = new QPlainTextEdit(this);
     mmWarnings->setObjectName(QStringLiteral("mmWarnings"));
-    mmWarnings->setAccessibleName(QStringLiteral("Warnungen zur Testfalldatei"));
     mmWarnings->setReadOnly(true);
     mmWarnings->setMaximumHeight(90);
     mmWarnings->hide();
@@ -176,21 +185,18 @@ TdlgTestCases::TdlgTestCases(const ProgramTable& program, QWidget* parent)
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
     pbProgress->setRange(0, 1);
     pbProgress->setValue(0);
-    btnCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btnCancel = new QPushButton(this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     progressRow->addWidget(pbProgress, 1);
     progressRow->addWidget(btnCancel);
     layout->addLayout(progressRow);
 
     auto* buttonRow = new QHBoxLayout;
-    btnTakeOver = new QPushButton(QStringLiteral("Fall übernehmen"), this);
+    btnTakeOver = new QPushButton(this);
     btnTakeOver->setObjectName(QStringLiteral("btnTakeOver"));
-    btnTakeOver->setToolTip(QStringLiteral(
-        "Setzt Registertyp, Registeranzahl und Werte auf die Eingaben des Falls und den "
-        "Zeiger auf Zeile 1, zum schrittweisen Ausführen"));
-    btnRecheck = new QPushButton(QStringLiteral("Erneut prüfen"), this);
+    btnRecheck = new QPushButton(this);
     btnRecheck->setObjectName(QStringLiteral("btnRecheck"));
-    btnClose = new QPushButton(QStringLiteral("Schließen"), this);
+    btnClose = new QPushButton(this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     buttonRow->addWidget(btnTakeOver);
     buttonRow->addWidget(btnRecheck);
@@ -212,15 +218,64 @@ TdlgTestCases::TdlgTestCases(const ProgramTable& program, QWidget* parent)
             &TdlgTestCases::UpdateButtons);
 
     fChooser = [](QWidget* parent, QString& fileName) {
-        const QString chosen = QFileDialog::getOpenFileName(
-            parent, QStringLiteral("Testfälle öffnen"), fileName,
-            QStringLiteral("Tolvar - Testfälle (*.tlt);;Alle Dateien (*)"), nullptr,
-            QFileDialog::DontUseNativeDialog);
+        const QString chosen =
+            QFileDialog::getOpenFileName(parent, tr("Testfälle öffnen"), fileName,
+                                         tr("Tolvar - Testfälle (*.tlt);;Alle Dateien (*)"),
+                                         nullptr, QFileDialog::DontUseNativeDialog);
         if (chosen.isEmpty()) return false;
         fileName = chosen;
         return true;
     };
+    RetranslateUi();
     UpdateButtons();
+}
+
+void TdlgTestCases::RetranslateUi() {
+    setWindowTitle(tr("Testfälle prüfen"));
+    setAccessibleName(windowTitle());
+    btnChooseFile->setText(tr("Datei wählen..."));
+    mmErrors->setAccessibleName(tr("Fehler in der Testfalldatei"));
+    mmWarnings->setAccessibleName(tr("Warnungen zur Testfalldatei"));
+    sgCases->setAccessibleName(tr("Fälle"));
+    pbProgress->setAccessibleName(tr("Fortschritt"));
+    btnCancel->setText(tr("Abbrechen"));
+    btnTakeOver->setText(tr("Fall übernehmen"));
+    btnTakeOver->setToolTip(
+        tr("Setzt Registertyp, Registeranzahl und Werte auf die Eingaben des Falls und den "
+           "Zeiger auf Zeile 1, zum schrittweisen Ausführen"));
+    btnRecheck->setText(tr("Erneut prüfen"));
+    btnClose->setText(tr("Schließen"));
+    for (QPushButton* button : {btnChooseFile, btnCancel, btnTakeOver, btnRecheck, btnClose})
+        button->setAccessibleName(button->text());
+    if (!fFileName.isEmpty()) ShowFileName();
+    if (Checking())
+        SetAnnouncedText(lblSummary, tr("Prüfe..."));
+    else if (fState)
+        RetranslateOutcome();
+    fModel->Retranslate();
+}
+
+void TdlgTestCases::RetranslateOutcome() {
+    // The messages about the file's lines are made afresh from its text as
+    // read for the check; the file on disk may have changed since.
+    TCheckState& s = *fState;
+    if (s.fileError.isEmpty()) {
+        QStringList errors;
+        const TTestCaseFile again = ParseTestCases(s.text, errors);
+        s.errors = errors;
+        s.file.warnings = again.warnings;
+        if (!s.errors.isEmpty()) mmErrors->setPlainText(s.errors.join(u'\n'));
+    }
+    ShowOutcome();
+}
+
+void TdlgTestCases::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TdlgTestCases::ShowFileName() {
+    SetAnnouncedText(lblFile, tr("Datei: %1").arg(QDir::toNativeSeparators(fFileName)));
 }
 
 TdlgTestCases::~TdlgTestCases() {
@@ -251,7 +306,7 @@ bool TdlgTestCases::Execute() {
 void TdlgTestCases::CheckFile(const QString& fileName) {
     CancelCheck();
     fFileName = fileName;
-    SetAnnouncedText(lblFile, QStringLiteral("Datei: ") + QDir::toNativeSeparators(fileName));
+    ShowFileName();
     lblFile->setToolTip(fileName);
 
     fModel->Show(nullptr, nullptr);
@@ -263,21 +318,20 @@ void TdlgTestCases::CheckFile(const QString& fileName) {
     mmErrors->hide();
     mmWarnings->hide();
     sgCases->show();
-    SetAnnouncedText(lblSummary, QStringLiteral("Prüfe..."));
+    SetAnnouncedText(lblSummary, tr("Prüfe..."));
     pbProgress->setRange(0, 0);
     pbProgress->setValue(0);
 
     TCheckState* s = state.get();
     fWorker = QThread::create([s] {
         try {
-            s->file = ReadTestCaseFile(s->fileName);
+            s->text = ReadTextFile(s->fileName, TTestCaseFile::MaxFileSize);
         } catch (const TFileError& e) {
             s->fileError = e.Message();
             return;
-        } catch (const TTestCaseError& e) {
-            s->errors = e.Errors();
-            return;
         }
+        s->file = ParseTestCases(s->text, s->errors);
+        if (!s->errors.isEmpty()) return;
         s->total = int(s->file.cases.size());
         s->results =
             CheckCases(s->program, s->file, &s->control, std::max(1, QThread::idealThreadCount()));
@@ -319,38 +373,13 @@ void TdlgTestCases::WorkerFinished() {
     const TCheckState& s = *fState;
     pbProgress->setRange(0, 1);
     pbProgress->setValue(s.fileError.isEmpty() && s.errors.isEmpty() ? 1 : 0);
-    if (!s.fileError.isEmpty()) {
-        SetAnnouncedText(lblSummary, s.fileError);
-    } else if (!s.errors.isEmpty()) {
-        SetAnnouncedText(lblSummary,
-                         QStringLiteral("Die Testfalldatei hat Fehler; es wurde nichts geprüft."));
+    ShowOutcome();
+    if (!s.errors.isEmpty()) {
         mmErrors->setPlainText(s.errors.join(u'\n'));
         mmErrors->show();
         sgCases->hide();
-    } else {
-        int passed = 0, cancelled = 0;
-        for (const TCaseResult& r : s.results) {
-            passed += r.passed;
-            cancelled += r.end == endCancelled;
-        }
-        const int total = int(s.results.size());
-        QString text = QStringLiteral("%1 von %2 %3 bestanden")
-                           .arg(passed)
-                           .arg(total)
-                           .arg(total == 1 ? QStringLiteral("Fall") : QStringLiteral("Fällen"));
-        if (cancelled > 0)
-            text = QStringLiteral("Abgebrochen: ") + text +
-                   QStringLiteral(", %1 nicht zu Ende geprüft").arg(cancelled);
-        text += QStringLiteral(" (Registertyp %1, %2 Register, Schrittgrenze %3)")
-                    .arg(TestTypeName(s.file.type))
-                    .arg(s.file.registers)
-                    .arg(FormatStepCount(s.file.maxSteps));
-        SetAnnouncedText(lblSummary, text);
-        if (!s.file.warnings.isEmpty()) {
-            mmWarnings->setPlainText(QStringLiteral("Warnung: ") +
-                                     s.file.warnings.join(QStringLiteral("\nWarnung: ")));
-            mmWarnings->show();
-        }
+    } else if (s.fileError.isEmpty()) {
+        if (!s.file.warnings.isEmpty()) mmWarnings->show();
         fModel->Show(&s.file, &s.results);
         // The first failed case is where the student wants to look.
         for (size_t i = 0; i < s.results.size(); ++i)
@@ -361,6 +390,42 @@ void TdlgTestCases::WorkerFinished() {
     }
     UpdateButtons();
     emit CheckFinished();
+}
+
+void TdlgTestCases::ShowOutcome() {
+    // The messages about the file itself stay as they were given; the
+    // words around them follow the language.
+    const TCheckState& s = *fState;
+    if (!s.fileError.isEmpty()) {
+        SetAnnouncedText(lblSummary, s.fileError);
+        return;
+    }
+    if (!s.errors.isEmpty()) {
+        SetAnnouncedText(lblSummary, tr("Die Testfalldatei hat Fehler; es wurde nichts geprüft."));
+        return;
+    }
+    int passed = 0, cancelled = 0;
+    for (const TCaseResult& r : s.results) {
+        passed += r.passed;
+        cancelled += r.end == endCancelled;
+    }
+    const int total = int(s.results.size());
+    QString text = (total == 1 ? tr("%1 von %2 Fall bestanden") : tr("%1 von %2 Fällen bestanden"))
+                       .arg(passed)
+                       .arg(total);
+    if (cancelled > 0)
+        text = tr("Abgebrochen: %1, %2 nicht zu Ende geprüft").arg(text).arg(cancelled);
+    text += tr(" (Registertyp %1, %2 Register, Schrittgrenze %3)")
+                .arg(TestTypeName(s.file.type))
+                .arg(s.file.registers)
+                .arg(FormatStepCount(s.file.maxSteps));
+    SetAnnouncedText(lblSummary, text);
+    QString warnings;
+    for (const QString& warning : s.file.warnings) {
+        if (!warnings.isEmpty()) warnings += u'\n';
+        warnings += tr("Warnung: %1").arg(warning);
+    }
+    mmWarnings->setPlainText(warnings);
 }
 
 void TdlgTestCases::UpdateButtons() {

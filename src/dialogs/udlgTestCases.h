@@ -78,9 +78,20 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct TCheckState;
+
+    // Every caption and name in the chosen language, and the texts shown
+    // about the file and the last check.
+    void RetranslateUi();
+    void ShowFileName();
+    // The summary (and the warnings) of the finished check.
+    void ShowOutcome();
+    // The same after a change of language, with the messages about the
+    // case file's lines in the new one.
+    void RetranslateOutcome();
 
     void WorkerFinished();
     void ShowProgress();

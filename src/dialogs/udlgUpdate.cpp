@@ -3,12 +3,12 @@
 #include "uAnnounce.h"
 #include "uDialogZoom.h"
 #include "uFonts.h"
-#include "uNamed.h"
 #include "uUpdateSoap.h"
 #include "uWaitAnimation.h"
 #include "uWindowPlace.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,29 +18,41 @@
 namespace {
 const QString ProductId = QStringLiteral("bwxi");
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    Named(label, name, text.trimmed());
+// A caption left of an edit: as wide as the room up to the edit, so that
+// the caption of every language fits and grows with the zoom.
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
     label->setFont(TahomaPixelFont(11, true));
-    label->adjustSize();
-    label->move(left, top);
+    label->setGeometry(left, top, 108, label->sizeHint().height());
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, int top) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int top) {
     auto* edit = new QLineEdit(parent);
-    Named(edit, name, caption);
+    edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(true);
     edit->setFont(TahomaPixelFont(13, true));
     edit->setGeometry(119, top, 69, 24);
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left) {
-    auto* button = new QPushButton(text, parent);
-    Named(button, name, text);
+QPushButton* MakeButton(QWidget* parent, const char* name, int left) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 117, 75, 25);
     return button;
+}
+
+// A caption and the name screen readers read for it.
+void SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(text.trimmed());
+}
+
+void SetCaption(QPushButton* button, const QString& text) {
+    button->setText(text);
+    button->setAccessibleName(text);
 }
 } // namespace
 
@@ -51,22 +63,20 @@ TdlgUpdate::TdlgUpdate(QWidget* parent)
       }),
       fTimeout(DefaultSoapTimeoutMs) {
     setObjectName(QStringLiteral("dlgUpdate"));
-    setWindowTitle(QStringLiteral("Update"));
-    setAccessibleName(QStringLiteral("Update"));
     setFixedSize(196, 150);
     setFont(TahomaPixelFont(11));
 
     // "Schließen" comes first in the tab order.
-    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Schließen"), 8);
-    btnCheck = MakeButton(this, "btnCheck", QStringLiteral("Prüfen"), 113);
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Programmversion:"), 8, 13);
-    edCurrent = MakeEdit(this, "edCurrent", QStringLiteral("Programmversion"), 8);
+    btnCancel = MakeButton(this, "btnCancel", 8);
+    btnCheck = MakeButton(this, "btnCheck", 113);
+    Label1 = MakeLabel(this, "Label1", 8, 13);
+    edCurrent = MakeEdit(this, "edCurrent", 8);
     edCurrent->setText(QStringLiteral("{V}"));
     SetBackground(edCurrent, clYellow());
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Aktuelle Version:"), 8, 43);
-    edNewest = MakeEdit(this, "edNewest", QStringLiteral("Aktuelle Version"), 38);
+    Label2 = MakeLabel(this, "Label2", 8, 43);
+    edNewest = MakeEdit(this, "edNewest", 38);
     SetBackground(edNewest, clLime());
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Ergebnis: "), 8, 68);
+    Label3 = MakeLabel(this, "Label3", 8, 68);
     lblResult = new QLabel(this);
     lblResult->setObjectName(QStringLiteral("lblResult"));
     // No accessible name of its own: screen readers read the result text
@@ -76,9 +86,8 @@ TdlgUpdate::TdlgUpdate(QWidget* parent)
     lblResult->setWordWrap(true);
     lblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblResult->setGeometry(8, 84, 180, 27);
-    SetResult(QStringLiteral("Nicht geprüft..."));
     gifLoad = new TWaitAnimation(this);
-    Named(gifLoad, "gifLoad", QStringLiteral("Prüfung läuft"));
+    gifLoad->setObjectName(QStringLiteral("gifLoad"));
     gifLoad->move(143, 117);
     gifLoad->hide();
 
@@ -89,7 +98,44 @@ TdlgUpdate::TdlgUpdate(QWidget* parent)
     connect(btnCheck, &QPushButton::clicked, this, &TdlgUpdate::btnCheckClick);
     new TCentreOnShow(this, CentreOfWindow(parent));
     connect(TDialogZoom::Of(this), &TDialogZoom::Applied, this, &TdlgUpdate::FitResult);
+    RetranslateUi();
     FormCreate();
+}
+
+void TdlgUpdate::RetranslateUi() {
+    setWindowTitle(tr("Update"));
+    setAccessibleName(windowTitle());
+    SetCaption(btnCancel, tr("Schließen"));
+    SetCaption(btnCheck, tr("Prüfen"));
+    SetCaption(Label1, tr("Programmversion:"));
+    edCurrent->setAccessibleName(tr("Programmversion"));
+    SetCaption(Label2, tr("Aktuelle Version:"));
+    edNewest->setAccessibleName(tr("Aktuelle Version"));
+    SetCaption(Label3, tr("Ergebnis: "));
+    gifLoad->setAccessibleName(tr("Prüfung läuft"));
+    if (!fNewestKnown) edNewest->setText(NotCheckedNewestText());
+    SetResult(fResult);
+}
+
+void TdlgUpdate::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
+QString TdlgUpdate::NotCheckedNewestText() {
+    return tr("[prüfen]");
+}
+
+QString TdlgUpdate::ResultText(TResult result) const {
+    switch (result) {
+    case resNotChecked:
+        return tr("Nicht geprüft...");
+    case resNewer:
+        return tr("Es gibt eine neuere Version auf %1").arg(fMakerWebAddress);
+    case resCurrent:
+        return tr("Diese Version ist aktuell.");
+    }
+    return QString();
 }
 
 TdlgUpdate::~TdlgUpdate() {
@@ -110,14 +156,16 @@ void TdlgUpdate::SetErrorReport(TErrorReport report) {
 void TdlgUpdate::FormCreate() {
     edCurrent->setText(fVersion);
     SetBackground(edCurrent, clYellow());
-    edNewest->setText(QStringLiteral("[prüfen]"));
+    fNewestKnown = false;
+    edNewest->setText(NotCheckedNewestText());
 }
 
 void TdlgUpdate::FormShow() {
     edCurrent->setText(fVersion);
     SetBackground(edCurrent, clYellow());
-    edNewest->setText(QStringLiteral("[prüfen]"));
-    SetResult(QStringLiteral("Nicht geprüft..."));
+    fNewestKnown = false;
+    edNewest->setText(NotCheckedNewestText());
+    SetResult(resNotChecked);
     btnCancel->setFocus();
 }
 
@@ -159,11 +207,12 @@ void TdlgUpdate::btnCheckClick() {
 void TdlgUpdate::CheckSucceeded(const QString& newest, qint32 newestInt) {
     if (newestInt > NewerThreshold) {
         SetBackground(edCurrent, clRed());
-        SetResult(QStringLiteral("Es gibt eine neuere Version auf ") + fMakerWebAddress);
+        SetResult(resNewer);
     } else {
         SetBackground(edCurrent, clLime());
-        SetResult(QStringLiteral("Diese Version ist aktuell."));
+        SetResult(resCurrent);
     }
+    fNewestKnown = true;
     edNewest->setText(newest);
     edNewest->setCursorPosition(0);
     EndCheck();
@@ -201,8 +250,9 @@ void TdlgUpdate::SetCheckingState(bool checking) {
     edNewest->setEnabled(!checking);
 }
 
-void TdlgUpdate::SetResult(const QString& text) {
-    SetAnnouncedText(lblResult, text);
+void TdlgUpdate::SetResult(TResult result) {
+    fResult = result;
+    SetAnnouncedText(lblResult, ResultText(result));
     FitResult();
 }
 

@@ -54,18 +54,27 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // What the result line says; its words follow the language.
+    enum TResult { resNotChecked, resNewer, resCurrent };
+
+    void RetranslateUi();
+    static QString NotCheckedNewestText();
+    QString ResultText(TResult result) const;
     void FormCreate();
     void FormShow();
     void CheckSucceeded(const QString& newest, qint32 newestInt);
     void CheckFailed(const QString& message);
     void EndCheck();
     void SetCheckingState(bool checking);
-    void SetResult(const QString& text);
+    void SetResult(TResult result);
     void FitResult();
     static void SetBackground(QLineEdit* edit, const QColor& colour);
 
+    TResult fResult = resNotChecked;
+    bool fNewestKnown = false; // edNewest shows the service's answer
     QString fVersion;
     QString fMakerWebAddress;
     TErrorReport fErrorReport;

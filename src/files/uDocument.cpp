@@ -5,18 +5,29 @@
 #include "uTextExport.h"
 #include "uTextFile.h"
 
+#include <QEvent>
 #include <QFileInfo>
 
-const QString TDocument::kAskSaveProgram =
-    QStringLiteral("Wollen Sie das aktuelle Programm speichern?");
-const QString TDocument::kAskSaveChanges = QStringLiteral("Wollen Sie die Änderungen speichern?");
-const QString TDocument::kNotImplemented =
-    QStringLiteral("Dieser Dateityp ist noch nicht implementiert.");
+QString TDocument::AskSaveProgramText() {
+    return tr("Wollen Sie das aktuelle Programm speichern?");
+}
 
-const QString TDocument::kCopySuffix = QStringLiteral(" (Kopie)");
-const QString TDocument::kKeepOriginal =
-    QStringLiteral("Die Datei %1 ist ein mitgeliefertes Beispiel und bleibt unverändert. "
-                   "Bitte speichern Sie Ihre Kopie unter einem anderen Namen.");
+QString TDocument::AskSaveChangesText() {
+    return tr("Wollen Sie die Änderungen speichern?");
+}
+
+QString TDocument::NotImplementedText() {
+    return tr("Dieser Dateityp ist noch nicht implementiert.");
+}
+
+QString TDocument::CopySuffixText() {
+    return tr(" (Kopie)");
+}
+
+QString TDocument::KeepOriginalText() {
+    return tr("Die Datei %1 ist ein mitgeliefertes Beispiel und bleibt unverändert. "
+              "Bitte speichern Sie Ihre Kopie unter einem anderen Namen.");
+}
 
 namespace {
 // Open dialog entries: 1 native, 2 exchange, 3 both, 4 all files.
@@ -24,6 +35,24 @@ constexpr int kFilterNative = 1;
 constexpr int kFilterExchange = 2;
 
 // Runs a file operation; a file error goes to the general error report.
+// Hears the application's change of language and tells the document.
+class TLanguageWatch : public QObject {
+public:
+    explicit TLanguageWatch(TDocument& document) : fDocument(document) {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            fDocument.Retranslate();
+        return false;
+    }
+
+private:
+    TDocument& fDocument;
+};
+
 template <typename Operation> bool Attempt(IDocumentHost& host, Operation operation) {
     try {
         operation();
@@ -34,6 +63,11 @@ template <typename Operation> bool Attempt(IDocumentHost& host, Operation operat
     }
 }
 } // namespace
+
+TDocument::TDocument(ProgramTable& table, IDocumentHost& host)
+    : fTable(table), fHost(host), fLanguageWatch(std::make_unique<TLanguageWatch>(*this)) {}
+
+TDocument::~TDocument() = default;
 
 bool IsExchangeFileName(const QString& fileName) {
     return QFileInfo(fileName).suffix().compare(QStringLiteral("tlc"), Qt::CaseInsensitive) == 0;
@@ -63,16 +97,17 @@ void TDocument::Clear() {
 }
 
 bool TDocument::New() {
-    if (!OfferSave(kAskSaveProgram)) return false;
+    if (!OfferSave(AskSaveProgramText())) return false;
     Clear();
-    fFilename = kUntitledName;
+    fFilename = UntitledName();
+    fNameKind = nkUntitled;
     fFileChanged = false;
     fHost.SetFileNamePanel(fFilename);
     return true;
 }
 
 bool TDocument::Open() {
-    if (!OfferSave(kAskSaveChanges)) return false;
+    if (!OfferSave(AskSaveChangesText())) return false;
     QString fileName;
     int filter = fOpenFilterIndex;
     if (!fHost.ChooseOpenFile(fileName, filter)) return false;
@@ -83,7 +118,7 @@ bool TDocument::Open() {
     case kFilterExchange:
         return ImportExchange(fileName);
     default:
-        fHost.ShowNotice(kNotImplemented);
+        fHost.ShowNotice(NotImplementedText());
         return ReadByExtension(fileName);
     }
 }
@@ -95,9 +130,7 @@ bool TDocument::ReadByExtension(const QString& fileName) {
 bool TDocument::Save() {
     // The placeholders name no file, even if one of that name happens to lie
     // in the working folder: such a file must not be overwritten.
-    const bool isPath =
-        !fFilename.isEmpty() && fFilename != kUntitledName && fFilename != kImportedName;
-    if (isPath && QFileInfo(fFilename).isFile()) return SaveProgram(fFilename);
+    if (HasFileName() && QFileInfo(fFilename).isFile()) return SaveProgram(fFilename);
     return SaveAs();
 }
 
@@ -108,10 +141,14 @@ bool TDocument::SaveAs() {
 }
 
 bool TDocument::OpenCopy(const QString& fileName) {
-    if (!OfferSave(kAskSaveChanges)) return false;
-    if (!ReplaceBy(::LoadProgram, fileName, &kUntitledName,
-                   NameWithoutFolder(fileName) + kCopySuffix))
+    if (!OfferSave(AskSaveChangesText())) return false;
+    const QString untitled = UntitledName();
+    if (!ReplaceBy(::LoadProgram, fileName, &untitled,
+                   NameWithoutFolder(fileName) + CopySuffixText()))
         return false;
+    // Named like a new document, so Save asks for a name.
+    fNameKind = nkCopy;
+    fImportedFrom = fileName;
     const QString original = QFileInfo(fileName).canonicalFilePath();
     if (!fOriginals.contains(original)) fOriginals.append(original);
     return true;
@@ -120,7 +157,7 @@ bool TDocument::OpenCopy(const QString& fileName) {
 bool TDocument::RefuseOriginal(const QString& fileName) {
     const QString target = QFileInfo(fileName).canonicalFilePath();
     if (target.isEmpty() || !fOriginals.contains(target)) return false;
-    fHost.ReportError(kKeepOriginal.arg(fileName));
+    fHost.ReportError(KeepOriginalText().arg(fileName));
     return true;
 }
 
@@ -136,8 +173,30 @@ void TDocument::FormShow(const QStringList& arguments) {
     if (QFileInfo(fileName).isFile()) ReadByExtension(fileName);
 }
 
+void TDocument::Retranslate() {
+    switch (fNameKind) {
+    case nkUntitled:
+        fFilename = UntitledName();
+        fHost.SetFileNamePanel(fFilename);
+        break;
+    case nkCopy:
+        fFilename = UntitledName();
+        fHost.SetFileNamePanel(NameWithoutFolder(fImportedFrom) + CopySuffixText());
+        break;
+    case nkImported:
+        fFilename = ImportedName();
+        fHost.SetFileNamePanel(ImportedPanelText(fImportedFrom));
+        break;
+    case nkNone:
+    case nkFile:
+        break;
+    }
+}
+
 void TDocument::Adopt(const TDocumentState& state) {
     fFilename = state.Filename;
+    fNameKind = state.ImportedFrom.isEmpty() ? nkFile : nkImported;
+    fImportedFrom = state.ImportedFrom;
     fFileChanged = state.Changed;
     fHost.SetFileNamePanel(state.PanelText);
 }
@@ -157,7 +216,7 @@ bool TDocument::ReplaceBy(const TReader& read, const QString& fileName, const QS
     TDocumentState state;
     QStringList comment;
     if (!Attempt(fHost, [&] { state = read(fileName, fTable, comment); })) return false;
-    if (asName) state = {*asName, panelText, false};
+    if (asName) state = {*asName, panelText, false, QString()};
     fHost.SetCommentLines(comment);
     fHost.ProgramReplaced();
     Adopt(state); // after the comment, whose filling counts as a change
@@ -181,10 +240,13 @@ bool TDocument::Restore(const QString& copyFile, const QString& originalName) {
     fHost.ProgramReplaced();
     // Unsaved work, under the name of the file it came from.
     const bool named = !originalName.isEmpty();
-    state.Filename = named ? originalName : kUntitledName;
-    state.PanelText = named ? NameWithoutFolder(originalName) : kUntitledName;
+    state.Filename = named ? originalName : UntitledName();
+    state.PanelText = named ? NameWithoutFolder(originalName) : UntitledName();
     state.Changed = true;
     Adopt(state);
+    // Without a name it is a new document, whose placeholder Save never
+    // takes for a file.
+    if (!named) fNameKind = nkUntitled;
     return true;
 }
 

@@ -7,8 +7,10 @@
 #include "ProgramTable.h"
 #include "uProgramFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // What the document commands need of the window: its questions and file
 // dialogs (the prompt service tests answer), its comment box, the status
@@ -56,17 +58,24 @@ TDocumentState ReadProgramOrImport(const QString& fileName, ProgramTable& table,
                                    QStringList& comment);
 
 class TDocument {
-public:
-    // Question texts, exactly as the user sees them.
-    static const QString kAskSaveProgram; // New and closing
-    static const QString kAskSaveChanges; // Open
-    static const QString kNotImplemented; // open filter entries 3 and 4
-    static const QString kCopySuffix;     // file-name panel after OpenCopy
-    static const QString kKeepOriginal;   // Save onto a file opened as a copy
+    Q_DECLARE_TR_FUNCTIONS(TDocument)
 
-    TDocument(ProgramTable& table, IDocumentHost& host) : fTable(table), fHost(host) {}
+public:
+    // Question texts, exactly as the user sees them, in the chosen language.
+    static QString AskSaveProgramText(); // New and closing
+    static QString AskSaveChangesText(); // Open
+    static QString NotImplementedText(); // open filter entries 3 and 4
+    static QString CopySuffixText();     // file-name panel after OpenCopy: " (Kopie)"
+    // Save onto a file opened as a copy; %1 is the file.
+    static QString KeepOriginalText();
+
+    TDocument(ProgramTable& table, IDocumentHost& host);
+    ~TDocument();
 
     const QString& Filename() const { return fFilename; }
+    // Whether Filename() names a file, not a placeholder ("[Unbenannt]",
+    // "(importiert)"), whatever the language.
+    bool HasFileName() const { return fNameKind == nkFile && !fFilename.isEmpty(); }
     // Unsaved changes: the program differs from the one saved or opened
     // (the host's history tells), or the comment or the splitter changed
     // since, or the document was imported.
@@ -78,6 +87,11 @@ public:
     // comment, the splitter; every program change where there is no
     // history). It lasts until the next Save, Open or New.
     void MarkChanged() { fFileChanged = true; }
+
+    // After a change of language: a placeholder name ("[Unbenannt]",
+    // "(importiert)") and the file-name panel are given in the new one.
+    // Runs by itself when the application's language changes.
+    void Retranslate();
 
     // Each returns true when the command went through, false when it ended
     // early (a cancelled dialog, a failed read or write).
@@ -128,9 +142,15 @@ private:
     void Adopt(const TDocumentState& state);
     void Clear();
 
+    // What fFilename stands for; only a file name is ever saved to.
+    enum TNameKind { nkNone, nkUntitled, nkImported, nkCopy, nkFile };
+
     ProgramTable& fTable;
     IDocumentHost& fHost;
     QString fFilename;
+    TNameKind fNameKind = nkNone;
+    QString fImportedFrom; // the file read by the last import or copy
+    std::unique_ptr<QObject> fLanguageWatch;
     bool fFileChanged = false;
     bool fLoaded = false;
     int fOpenFilterIndex = 1;

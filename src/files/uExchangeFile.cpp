@@ -96,5 +96,5 @@ TDocumentState ImportExchange(const QString& fileName, ProgramTable& table, QStr
     }
     table.Assign(std::move(imported));
     comment.clear();
-    return {kImportedName, NameWithoutFolder(fileName) + QStringLiteral(" (importiert)"), true};
+    return {ImportedName(), ImportedPanelText(fileName), true, fileName};
 }

@@ -2,7 +2,21 @@
 
 #include "uTextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+QString UntitledName() {
+    return QCoreApplication::translate("TDocument", "[Unbenannt]");
+}
+
+QString ImportedName() {
+    return QCoreApplication::translate("TDocument", "(importiert)");
+}
+
+QString ImportedPanelText(const QString& fileName) {
+    return QCoreApplication::translate("TDocument", "%1 (importiert)")
+        .arg(NameWithoutFolder(fileName));
+}
 
 QString NameWithoutFolder(const QString& documentName) {
     return QFileInfo(documentName).fileName();
@@ -50,7 +64,7 @@ void ReadProgramText(QStringView text, ProgramTable& table, QStringList& comment
 TDocumentState SaveProgram(const QString& fileName, const ProgramTable& table,
                            const QStringList& comment) {
     WriteTextFile(fileName, ProgramFileText(table, comment));
-    return {fileName, NameWithoutFolder(fileName), false};
+    return {fileName, NameWithoutFolder(fileName), false, QString()};
 }
 
 TDocumentState LoadProgram(const QString& fileName, ProgramTable& table, QStringList& comment) {
@@ -64,5 +78,5 @@ TDocumentState LoadProgram(const QString& fileName, ProgramTable& table, QString
     }
     table.Assign(std::move(loaded));
     comment = std::move(loadedComment);
-    return {fileName, NameWithoutFolder(fileName), false};
+    return {fileName, NameWithoutFolder(fileName), false, QString()};
 }

@@ -12,16 +12,21 @@
 
 // What the window takes over after a file command: the new document name
 // (fFilename), the text of the status bar's file-name panel, and whether the
-// document now counts as changed (fFileChanged).
+// document now counts as changed (fFileChanged). After an import the name is
+// a placeholder and `ImportedFrom` the file that was read.
 struct TDocumentState {
     QString Filename;
     QString PanelText;
     bool Changed = false;
+    QString ImportedFrom;
 };
 
-// Document name after New, and after an import.
-inline const QString kUntitledName = QStringLiteral("[Unbenannt]");
-inline const QString kImportedName = QStringLiteral("(importiert)");
+// Document name after New, and after an import, in the chosen language
+// ("[Unbenannt]", "(importiert)").
+QString UntitledName();
+QString ImportedName();
+// The file-name panel after importing `fileName`: "p.tlc (importiert)".
+QString ImportedPanelText(const QString& fileName);
 
 // Separates the program lines from the comment lines.
 inline const QString kCommentSeparator = QStringLiteral("<--+++-->");

@@ -4,6 +4,7 @@
 #include "uTextFile.h"
 #include "uUtils.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace {
@@ -101,13 +102,11 @@ public:
             ++fMore;
     }
     bool IsEmpty() const { return fList.isEmpty(); }
-    // Appends "... und N weitere <what>" when messages were left out;
-    // `one` and `many` are the singular and plural of what they are.
+    // Appends "... und N weitere ..." when messages were left out; `one`
+    // and `many` are the texts for one and for more, with %1 for N.
     void Close(const char* one, const char* many) {
         if (fMore > 0)
-            fList << QStringLiteral("... und %1 %2")
-                         .arg(fMore)
-                         .arg(QString::fromUtf8(fMore == 1 ? one : many));
+            fList << QCoreApplication::translate("TTestCases", fMore == 1 ? one : many).arg(fMore);
     }
 
 private:
@@ -139,25 +138,31 @@ public:
             else if (line.contains(u':'))
                 ParseHeader(line);
             else
-                Error(QStringLiteral("erwartet wird ein Fall wie %1 oder eine Kopfzeile wie "
-                                     "\"Typ: word\", gefunden \"%2\".")
+                Error(QCoreApplication::translate(
+                          "TTestCases", "erwartet wird ein Fall wie %1 oder eine Kopfzeile wie "
+                                        "\"Typ: word\", gefunden \"%2\".")
                           .arg(kExample, Quote(line)));
         }
         if (fFile.cases.empty() && fErrors.IsEmpty())
-            fErrors.Add(QStringLiteral("Die Datei enthält keinen Fall; erwartet wird mindestens "
-                                       "eine Zeile wie %1.")
+            fErrors.Add(QCoreApplication::translate(
+                            "TTestCases", "Die Datei enthält keinen Fall; erwartet wird mindestens "
+                                          "eine Zeile wie %1.")
                             .arg(kExample));
-        fErrors.Close("weitere fehlerhafte Zeile", "weitere fehlerhafte Zeilen");
-        fWarnings.Close("weitere Warnung", "weitere Warnungen");
+        fErrors.Close(QT_TRANSLATE_NOOP("TTestCases", "... und %1 weitere fehlerhafte Zeile"),
+                      QT_TRANSLATE_NOOP("TTestCases", "... und %1 weitere fehlerhafte Zeilen"));
+        fWarnings.Close(QT_TRANSLATE_NOOP("TTestCases", "... und %1 weitere Warnung"),
+                        QT_TRANSLATE_NOOP("TTestCases", "... und %1 weitere Warnungen"));
         return std::move(fFile);
     }
 
 private:
     void Error(const QString& message) {
-        fErrors.Add(QStringLiteral("Zeile %1: %2").arg(fLine).arg(message));
+        fErrors.Add(
+            QCoreApplication::translate("TTestCases", "Zeile %1: %2").arg(fLine).arg(message));
     }
     void Warn(const QString& message) {
-        fWarnings.Add(QStringLiteral("Zeile %1: %2").arg(fLine).arg(message));
+        fWarnings.Add(
+            QCoreApplication::translate("TTestCases", "Zeile %1: %2").arg(fLine).arg(message));
     }
 
     void ParseHeader(QStringView line) {
@@ -172,17 +177,22 @@ private:
         else if (key.compare(u"Schrittgrenze", Qt::CaseInsensitive) == 0)
             which = 2;
         else {
-            Error(QStringLiteral("unbekannte Kopfzeile \"%1\" (erlaubt: Typ, Register, "
-                                 "Schrittgrenze).")
+            Error(QCoreApplication::translate(
+                      "TTestCases", "unbekannte Kopfzeile \"%1\" (erlaubt: Typ, Register, "
+                                    "Schrittgrenze).")
                       .arg(Quote(key)));
             return;
         }
         if (fSeenCase) {
-            Error(QStringLiteral("die Kopfzeile \"%1\" muss vor dem ersten Fall stehen.").arg(key));
+            Error(QCoreApplication::translate(
+                      "TTestCases", "die Kopfzeile \"%1\" muss vor dem ersten Fall stehen.")
+                      .arg(key));
             return;
         }
         if (fSeenHeader[which]) {
-            Error(QStringLiteral("die Kopfzeile \"%1\" steht schon weiter oben.").arg(key));
+            Error(QCoreApplication::translate("TTestCases",
+                                              "die Kopfzeile \"%1\" steht schon weiter oben.")
+                      .arg(key));
             return;
         }
         fSeenHeader[which] = true;
@@ -193,21 +203,24 @@ private:
                 fFile.type = *type;
                 return;
             }
-            Error(QStringLiteral("unbekannter Registertyp \"%1\" (erlaubt: %2).")
+            Error(QCoreApplication::translate("TTestCases",
+                                              "unbekannter Registertyp \"%1\" (erlaubt: %2).")
                       .arg(Quote(value), DataTypeKeyList()));
             return;
         case 1:
             if (TryStrToInt(value, number) && number >= 1 && number <= RegisterBank::MaxRegisters)
                 fFile.registers = number;
             else
-                Error(QStringLiteral("ungültige Registeranzahl \"%1\" (erlaubt: 1 bis 64).")
+                Error(QCoreApplication::translate(
+                          "TTestCases", "ungültige Registeranzahl \"%1\" (erlaubt: 1 bis 64).")
                           .arg(Quote(value)));
             return;
         default:
             if (TryStrToInt(value, number) && number >= 1)
                 fFile.maxSteps = number;
             else
-                Error(QStringLiteral("ungültige Schrittgrenze \"%1\" (erlaubt: 1 bis %2).")
+                Error(QCoreApplication::translate(
+                          "TTestCases", "ungültige Schrittgrenze \"%1\" (erlaubt: 1 bis %2).")
                           .arg(Quote(value))
                           .arg(std::numeric_limits<qint32>::max()));
             return;
@@ -220,7 +233,8 @@ private:
         const QStringView left = line.left(arrow);
         const QStringView right = line.mid(arrow + 2);
         if (right.contains(QStringLiteral("=>"))) {
-            Error(QStringLiteral("\"=>\" darf nur einmal in einem Fall stehen."));
+            Error(QCoreApplication::translate("TTestCases",
+                                              "\"=>\" darf nur einmal in einem Fall stehen."));
             return;
         }
         TTestCase testCase;
@@ -233,7 +247,8 @@ private:
             return;
         if (int(fFile.cases.size()) >= TTestCaseFile::MaxCases) {
             if (!fTooManyCases)
-                Error(QStringLiteral("mehr als %1 Fälle; eine Testfalldatei hat höchstens %1.")
+                Error(QCoreApplication::translate(
+                          "TTestCases", "mehr als %1 Fälle; eine Testfalldatei hat höchstens %1.")
                           .arg(TTestCaseFile::MaxCases));
             fTooManyCases = true;
             return;
@@ -256,21 +271,26 @@ private:
                 else if (item.name.compare(u"Schrittgrenze", Qt::CaseInsensitive) == 0)
                     named = endLimit;
                 else {
-                    Error(QStringLiteral("erwartet wird Register=Wert wie R1=6%1, gefunden \"%2\".")
-                              .arg(expected ? QStringLiteral(" oder ein Ende (stp, Fehler, "
-                                                             "Schrittgrenze)")
+                    Error(QCoreApplication::translate(
+                              "TTestCases",
+                              "erwartet wird Register=Wert wie R1=6%1, gefunden \"%2\".")
+                              .arg(expected ? QCoreApplication::translate(
+                                                  "TTestCases", " oder ein Ende (stp, Fehler, "
+                                                                "Schrittgrenze)")
                                             : QString(),
                                    Quote(item.text)));
                     return false;
                 }
                 if (!expected) {
-                    Error(QStringLiteral("\"%1\" gehört rechts von \"=>\"; links stehen nur die "
-                                         "Eingaben wie R1=6.")
+                    Error(QCoreApplication::translate(
+                              "TTestCases", "\"%1\" gehört rechts von \"=>\"; links stehen nur die "
+                                            "Eingaben wie R1=6.")
                               .arg(Quote(item.text)));
                     return false;
                 }
                 if (*endSeen) {
-                    Error(QStringLiteral("das Ende ist mehr als einmal angegeben (\"%1\").")
+                    Error(QCoreApplication::translate(
+                              "TTestCases", "das Ende ist mehr als einmal angegeben (\"%1\").")
                               .arg(Quote(item.text)));
                     return false;
                 }
@@ -280,35 +300,42 @@ private:
             }
             const int reg = RegisterNumber(item.name);
             if (reg == 0) {
-                Error(QStringLiteral("erwartet wird ein Register wie R1 vor \"=\", gefunden "
-                                     "\"%1\".")
+                Error(QCoreApplication::translate(
+                          "TTestCases", "erwartet wird ein Register wie R1 vor \"=\", gefunden "
+                                        "\"%1\".")
                           .arg(Quote(item.text)));
                 return false;
             }
             if (reg > fFile.registers) {
-                Error(QStringLiteral("Register %1 gibt es nicht (erlaubt: R1 bis R%2; die Anzahl "
-                                     "setzt die Kopfzeile \"Register:\").")
+                Error(QCoreApplication::translate(
+                          "TTestCases",
+                          "Register %1 gibt es nicht (erlaubt: R1 bis R%2; die Anzahl "
+                          "setzt die Kopfzeile \"Register:\").")
                           .arg(reg)
                           .arg(fFile.registers));
                 return false;
             }
             qint32 value = 0;
             if (item.value.isEmpty() || !TryStrToInt(item.value, value)) {
-                Error(QStringLiteral("\"%1\" ist keine ganze Zahl (erwartet z. B. R%2=6).")
+                Error(QCoreApplication::translate(
+                          "TTestCases", "\"%1\" ist keine ganze Zahl (erwartet z. B. R%2=6).")
                           .arg(Quote(item.value))
                           .arg(reg));
                 return false;
             }
             for (const TRegisterValue& seen : values)
                 if (seen.reg == reg) {
-                    Error(QStringLiteral("R%1 steht auf einer Seite mehr als einmal.").arg(reg));
+                    Error(QCoreApplication::translate("TTestCases",
+                                                      "R%1 steht auf einer Seite mehr als einmal.")
+                              .arg(reg));
                     return false;
                 }
             const qint32 reduced = ReduceToType(value, fFile.type);
             if (reduced != value) {
                 const TDataTypeInfo& t = DataTypeInfo(fFile.type);
-                Warn(QStringLiteral("R%1=%2 liegt außerhalb des Registertyps %3 (%4 bis %5) und "
-                                    "wird als %6 gelesen.")
+                Warn(QCoreApplication::translate(
+                         "TTestCases", "R%1=%2 liegt außerhalb des Registertyps %3 (%4 bis %5) und "
+                                       "wird als %6 gelesen.")
                          .arg(reg)
                          .arg(value)
                          .arg(QString::fromLatin1(t.key))
@@ -357,13 +384,23 @@ QString RegisterValuesText(const std::vector<TRegisterValue>& values) {
     return text;
 }
 
-QString ExpectedText(const TTestCase& testCase) {
+namespace {
+QString ExpectedText(const TTestCase& testCase, QString (*endName)(TCaseEnd)) {
     QString text = RegisterValuesText(testCase.expected);
     if (testCase.end != endStp) {
         if (!text.isEmpty()) text += u' ';
-        text += CaseEndName(testCase.end);
+        text += endName(testCase.end);
     }
     return text;
+}
+} // namespace
+
+QString ExpectedText(const TTestCase& testCase) {
+    return ExpectedText(testCase, CaseEndName);
+}
+
+QString ExpectedDisplayText(const TTestCase& testCase) {
+    return ExpectedText(testCase, CaseEndText);
 }
 
 QString CaseEndName(TCaseEnd end) {
@@ -375,7 +412,21 @@ QString CaseEndName(TCaseEnd end) {
     case endLimit:
         return QStringLiteral("Schrittgrenze");
     case endCancelled:
-        return QStringLiteral("abgebrochen");
+        return CaseEndText(end);
+    }
+    return QString();
+}
+
+QString CaseEndText(TCaseEnd end) {
+    switch (end) {
+    case endStp:
+        return QStringLiteral("stp");
+    case endError:
+        return QCoreApplication::translate("TTestCases", "Fehler", "end of a run");
+    case endLimit:
+        return QCoreApplication::translate("TTestCases", "Schrittgrenze", "end of a run");
+    case endCancelled:
+        return QCoreApplication::translate("TTestCases", "abgebrochen", "end of a run");
     }
     return QString();
 }

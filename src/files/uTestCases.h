@@ -96,5 +96,11 @@ QString RegisterValuesText(const std::vector<TRegisterValue>& values);
 // The expected side of a case as written: "R3=42 R1=6", with the end
 // ("Fehler", "Schrittgrenze") behind the registers unless it is stp.
 QString ExpectedText(const TTestCase& testCase);
-// "stp", "Fehler", "Schrittgrenze", "abgebrochen".
+// The same for the screen, the end in words of the chosen language:
+// "R3=42 error" in English.
+QString ExpectedDisplayText(const TTestCase& testCase);
+// The end as the case file writes it: "stp", "Fehler", "Schrittgrenze";
+// "abgebrochen" (in the chosen language) for a cancelled run.
 QString CaseEndName(TCaseEnd end);
+// The end in words of the chosen language: "stp", "Fehler", ...
+QString CaseEndText(TCaseEnd end);

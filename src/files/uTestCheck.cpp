@@ -2,6 +2,7 @@
 
 #include "uHeadlessRun.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
 #include <algorithm>
 
@@ -10,13 +11,14 @@ namespace {
 QString ActualEndText(const TTestCaseFile& file, const TCaseResult& result) {
     switch (result.end) {
     case endError:
-        return QStringLiteral("Fehler (%1)").arg(result.message);
+        return QCoreApplication::translate("TTestCheck", "Fehler (%1)").arg(result.message);
     case endLimit:
-        return QStringLiteral("Schrittgrenze (%1 %2)")
-            .arg(file.maxSteps)
-            .arg(file.maxSteps == 1 ? QStringLiteral("Schritt") : QStringLiteral("Schritte"));
+        return (file.maxSteps == 1
+                    ? QCoreApplication::translate("TTestCheck", "Schrittgrenze (%1 Schritt)")
+                    : QCoreApplication::translate("TTestCheck", "Schrittgrenze (%1 Schritte)"))
+            .arg(file.maxSteps);
     default:
-        return CaseEndName(result.end);
+        return CaseEndText(result.end);
     }
 }
 
@@ -91,14 +93,14 @@ std::vector<TCaseResult> CheckCases(const ProgramTable& program, const TTestCase
 QString FailureText(const TTestCaseFile& file, const TTestCase& testCase,
                     const TCaseResult& result) {
     if (result.passed) return QString();
-    if (result.end == endCancelled) return CaseEndName(endCancelled);
+    if (result.end == endCancelled) return CaseEndText(endCancelled);
     if (result.end != testCase.end)
-        return QStringLiteral("Ende: %1, erwartet %2")
-            .arg(ActualEndText(file, result), CaseEndName(testCase.end));
+        return QCoreApplication::translate("TTestCheck", "Ende: %1, erwartet %2")
+            .arg(ActualEndText(file, result), CaseEndText(testCase.end));
     QStringList wrong;
     for (const TRegisterValue& expected : testCase.expected)
         if (result.registers[size_t(expected.reg - 1)] != expected.value)
-            wrong << QStringLiteral("R%1 = %2, erwartet %3")
+            wrong << QCoreApplication::translate("TTestCheck", "R%1 = %2, erwartet %3")
                          .arg(expected.reg)
                          .arg(result.registers[size_t(expected.reg - 1)])
                          .arg(expected.value);
@@ -106,9 +108,9 @@ QString FailureText(const TTestCaseFile& file, const TTestCase& testCase,
 }
 
 QString ResultText(const TTestCase& testCase, const TCaseResult& result) {
-    if (result.end == endCancelled) return CaseEndName(endCancelled);
+    if (result.end == endCancelled) return CaseEndText(endCancelled);
     QString text;
-    if (result.end != endStp || testCase.end != endStp) text = CaseEndName(result.end);
+    if (result.end != endStp || testCase.end != endStp) text = CaseEndText(result.end);
     for (const TRegisterValue& expected : testCase.expected) {
         if (!text.isEmpty()) text += u' ';
         text += u'R' + QString::number(expected.reg) + u'=' +

@@ -3,6 +3,8 @@
 #include "uProgramFile.h"
 #include "uTextFile.h"
 
+#include <QCoreApplication>
+
 QString TextListing(const QString& documentName, const ProgramTable& table,
                     const QStringList& comment) {
     QString text;
@@ -20,7 +22,7 @@ QString TextListing(const QString& documentName, const ProgramTable& table,
     }
     if (!IsBlankText(comment)) {
         AddLine(text, {});
-        AddLine(text, u"Kommentar:");
+        AddLine(text, QCoreApplication::translate("TTextExport", "Kommentar:"));
         for (const QString& line : comment)
             AddLine(text, line);
     }

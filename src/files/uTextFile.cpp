@@ -3,6 +3,7 @@
 #include "uFileErrors.h"
 #include "uUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,13 +75,15 @@ constexpr const char* kAnsiCodePage = "windows-1252";
 } // namespace
 
 TFileError TFileError::Create(const QString& fileName, const QString& reason) {
-    return TFileError(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
-                          .arg(FullPath(fileName), reason));
+    return TFileError(
+        QCoreApplication::translate("TFileError", "Datei \"%1\" kann nicht erstellt werden. %2")
+            .arg(FullPath(fileName), reason));
 }
 
 TFileError TFileError::Open(const QString& fileName, const QString& reason) {
     return TFileError(
-        QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(FullPath(fileName), reason));
+        QCoreApplication::translate("TFileError", "Datei %1 kann nicht geöffnet werden. %2")
+            .arg(FullPath(fileName), reason));
 }
 
 QVarLengthArray<QStringView, 4> SplitTextViews(QStringView delimiter, QStringView text,
@@ -296,7 +299,9 @@ QString SizeText(qint64 bytes) {
 QString ReadTextFile(const QString& fileName, qint64 maxSize) {
     QFile file;
     OpenForReading(file, fileName);
-    const QString tooLarge = QStringLiteral("Die Datei ist größer als %1.").arg(SizeText(maxSize));
+    const QString tooLarge =
+        QCoreApplication::translate("TFileError", "Die Datei ist größer als %1.")
+            .arg(SizeText(maxSize));
     QByteArray bytes;
     if (file.size() > maxSize) throw TFileError::Open(fileName, tooLarge);
     int readError = 0;

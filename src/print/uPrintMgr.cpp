@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -139,7 +140,7 @@ QList<TDrawCommand> LayoutListingPage(const TListingInput& input, int W, int H, 
                               RulePen);
     // Page number just under the lower rule.
     centred(H - BottomMargin + 5, BodyFont, false,
-            QStringLiteral("Seite %1 von %2").arg(p).arg(pageCount));
+            QCoreApplication::translate("TPrintMgr", "Seite %1 von %2").arg(p).arg(pageCount));
     // Middle rule.
     out << TDrawCommand::Line(W / 2, TopMargin, W / 2, H - BottomMargin, LinePen);
 
@@ -262,14 +263,16 @@ bool PageWanted(const QPrinter* printer, int page) {
 QString JobNotStarted(const QPagedPaintDevice& device) {
     if (auto* printer = dynamic_cast<const QPrinter*>(&device)) {
         if (printer->outputFormat() == QPrinter::PdfFormat)
-            return QStringLiteral("Die Druckausgabe \"%1\" kann nicht erstellt werden")
+            return QCoreApplication::translate("TPrintMgr",
+                                               "Die Druckausgabe \"%1\" kann nicht erstellt werden")
                 .arg(printer->outputFileName());
         if (printer->printerName().isEmpty())
-            return QStringLiteral("Es ist kein Drucker ausgewählt");
-        return QStringLiteral("Der Drucker \"%1\" nimmt den Druckauftrag nicht an")
+            return QCoreApplication::translate("TPrintMgr", "Es ist kein Drucker ausgewählt");
+        return QCoreApplication::translate("TPrintMgr",
+                                           "Der Drucker \"%1\" nimmt den Druckauftrag nicht an")
             .arg(printer->printerName());
     }
-    return QStringLiteral("Der Druckauftrag kann nicht gestartet werden");
+    return QCoreApplication::translate("TPrintMgr", "Der Druckauftrag kann nicht gestartet werden");
 }
 } // namespace
 
@@ -332,8 +335,9 @@ void PaintPages(QPagedPaintDevice& device, const TListingInput& input, const QPr
             // no half listing comes out.
             if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
             painter.end();
-            throw TPrintError(
-                QStringLiteral("Der Druckauftrag wurde auf Seite %1 abgebrochen").arg(p));
+            throw TPrintError(QCoreApplication::translate(
+                                  "TPrintMgr", "Der Druckauftrag wurde auf Seite %1 abgebrochen")
+                                  .arg(p));
         }
         for (const TDrawCommand& command :
              LayoutListingPage(input, page.width(), page.height(), p, width)) {
@@ -351,7 +355,8 @@ void PaintPages(QPagedPaintDevice& device, const TListingInput& input, const QPr
         }
     }
     if (!painter.end())
-        throw TPrintError(QStringLiteral("Der Druckauftrag kann nicht abgeschlossen werden"));
+        throw TPrintError(QCoreApplication::translate(
+            "TPrintMgr", "Der Druckauftrag kann nicht abgeschlossen werden"));
 }
 
 // The printer's own PDF or print-server engine (both write PDF), not one
@@ -360,9 +365,16 @@ bool HasPdfEngine(const QPrinter& printer) {
     return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf;
 }
 
-TPrintError PdfFileError(const QString& fileName, const QString& what, const QString& reason) {
+// The PDF file could not be created (`creating`) or not written to the end.
+TPrintError PdfFileError(const QString& fileName, bool creating, const QString& reason) {
     return TPrintError(
-        QStringLiteral("Die Druckausgabe \"%1\" kann nicht %2. %3").arg(fileName, what, reason));
+        (creating ? QCoreApplication::translate("TPrintMgr",
+                                                "Die Druckausgabe \"%1\" kann nicht erstellt "
+                                                "werden. %2")
+                  : QCoreApplication::translate("TPrintMgr",
+                                                "Die Druckausgabe \"%1\" kann nicht vollständig "
+                                                "geschrieben werden. %2"))
+            .arg(fileName, reason));
 }
 
 // Writes all of `bytes` to the open, unbuffered `file`: a short write (a
@@ -372,7 +384,7 @@ void WritePdfBytes(QFileDevice& file, const QString& fileName, const QByteArray&
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
-            throw PdfFileError(fileName, QStringLiteral("vollständig geschrieben werden"),
+            throw PdfFileError(fileName, false,
                                FileCreateReason(fileName, errno, file.errorString()));
         done += written;
     }
@@ -383,9 +395,11 @@ void WritePdfBytes(QFileDevice& file, const QString& fileName, const QByteArray&
 // A failure names its cause and leaves an earlier file as it was.
 void PrintPdfFile(QPrinter& printer, const TListingInput& input) {
     const QString fileName = printer.outputFileName();
-    const QString create = QStringLiteral("erstellt werden");
+    constexpr bool create = true;
     if (fileName.isEmpty())
-        throw PdfFileError(fileName, create, QStringLiteral("Es ist kein Dateiname angegeben."));
+        throw PdfFileError(
+            fileName, create,
+            QCoreApplication::translate("TPrintMgr", "Es ist kein Dateiname angegeben."));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -406,7 +420,8 @@ void PrintPdfFile(QPrinter& printer, const TListingInput& input) {
         // is not what printing to it means.
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw PdfFileError(fileName, create, FileCreateReason(fileName, errno, file.errorString()));
+            throw PdfFileError(fileName, create,
+                               FileCreateReason(fileName, errno, file.errorString()));
         WritePdfBytes(file, fileName, bytes);
         return;
     }
@@ -415,8 +430,7 @@ void PrintPdfFile(QPrinter& printer, const TListingInput& input) {
         throw PdfFileError(fileName, create, FileCreateReason(fileName, errno, file.errorString()));
     WritePdfBytes(file, fileName, bytes);
     if (!file.commit())
-        throw PdfFileError(fileName, QStringLiteral("vollständig geschrieben werden"),
-                           FileCreateReason(fileName, errno, file.errorString()));
+        throw PdfFileError(fileName, false, FileCreateReason(fileName, errno, file.errorString()));
 }
 
 // A job for a print-server queue: the queue must exist and accept jobs

@@ -3,6 +3,7 @@
 #include "uPrintMgr.h"
 
 #ifdef TOLVAR_HAVE_CUPS
+#include <QCoreApplication>
 #include <cups/cups.h>
 
 #include <QByteArray>
@@ -33,7 +34,9 @@ QString Cause(const QString& text) {
 
 TPrintError Unreachable(const QString& printer) {
     return TPrintError(
-        QStringLiteral("Der Druckserver des Druckers \"%1\" ist nicht erreichbar").arg(printer));
+        QCoreApplication::translate("TPrinterQueue",
+                                    "Der Druckserver des Druckers \"%1\" ist nicht erreichbar")
+            .arg(printer));
 }
 
 // The queue's state as the server tells it now; throws when the server has
@@ -71,7 +74,9 @@ public:
         fDiscovered = found != nullptr;
         cupsFreeDests(found ? 1 : 0, found);
         if (!fDiscovered)
-            throw TPrintError(QStringLiteral("Den Drucker \"%1\" gibt es nicht").arg(printer));
+            throw TPrintError(
+                QCoreApplication::translate("TPrinterQueue", "Den Drucker \"%1\" gibt es nicht")
+                    .arg(printer));
     }
 
     // Unless the server says otherwise, the queue takes jobs and runs.
@@ -134,7 +139,9 @@ TQueueMark QueueBeforeJob(const QString& printer) {
         const TDest dest(printer);
         if (!dest.Accepting())
             throw TPrintError(
-                QStringLiteral("Der Drucker \"%1\" nimmt keine Druckaufträge an").arg(printer) +
+                QCoreApplication::translate("TPrinterQueue",
+                                            "Der Drucker \"%1\" nimmt keine Druckaufträge an")
+                    .arg(printer) +
                 Cause(dest.Message()));
         // A queue made for this job holds no earlier one.
         if (dest.Discovered()) return TQueueMark{};
@@ -149,18 +156,24 @@ void QueueAfterJob(const QString& printer, const QString& title, const TQueueMar
     const TJobs jobs(printer);
     const cups_job_t* job = jobs.After(mark.lastJob, title.toLocal8Bit());
     if (!job)
-        throw TPrintError(QStringLiteral("Der Drucker \"%1\" hat den Druckauftrag nicht angenommen")
-                              .arg(printer) +
-                          Cause(handOver.Ok() ? QString() : handOver.text));
+        throw TPrintError(
+            QCoreApplication::translate("TPrinterQueue",
+                                        "Der Drucker \"%1\" hat den Druckauftrag nicht angenommen")
+                .arg(printer) +
+            Cause(handOver.Ok() ? QString() : handOver.text));
     if (job->state == IPP_JSTATE_CANCELED || job->state == IPP_JSTATE_ABORTED)
         throw TPrintError(
-            QStringLiteral("Der Druckauftrag am Drucker \"%1\" wurde abgebrochen").arg(printer));
+            QCoreApplication::translate("TPrinterQueue",
+                                        "Der Druckauftrag am Drucker \"%1\" wurde abgebrochen")
+                .arg(printer));
     const TDest dest(printer);
     if (dest.Stopped() && job->state != IPP_JSTATE_COMPLETED)
-        throw TPrintError(QStringLiteral("Der Drucker \"%1\" ist angehalten; der Druckauftrag "
-                                         "wartet in seiner Warteschlange")
-                              .arg(printer) +
-                          Cause(dest.Message()));
+        throw TPrintError(
+            QCoreApplication::translate("TPrinterQueue",
+                                        "Der Drucker \"%1\" ist angehalten; der Druckauftrag "
+                                        "wartet in seiner Warteschlange")
+                .arg(printer) +
+            Cause(dest.Message()));
 }
 
 #else

@@ -68,9 +68,7 @@ void TRecoveryKeeper::WriteNow() {
     auto snapshot = std::make_shared<ProgramTable>();
     snapshot->Assign(fTable);
     snapshot->moveToThread(nullptr);
-    const QString& name = fDocument.Filename();
-    const bool isPath = !name.isEmpty() && name != kUntitledName && name != kImportedName;
-    const QString originalName = isPath ? name : QString();
+    const QString originalName = fDocument.HasFileName() ? fDocument.Filename() : QString();
     const quint64 generation = fStore.Generation();
     fPool.start([this, snapshot = std::move(snapshot), comment = fComment(), originalName,
                  generation]() mutable {

@@ -1,49 +1,81 @@
 #include "udlgSettings.h"
 
+#include "uDialogZoom.h"
 #include "uFileTypeRegistrar.h"
 #include "uFonts.h"
-#include "uNamed.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
 TdlgSettings::TdlgSettings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgSettings"));
-    setWindowTitle(QStringLiteral("Optionen"));
-    setAccessibleName(QStringLiteral("Optionen"));
     setFixedSize(193, 112);
     setFont(TahomaPointFont(8));
 
-    grpFileTypes = new QGroupBox(QStringLiteral("Dateitypen"), this);
-    Named(grpFileTypes, "grpFileTypes", grpFileTypes->title());
+    grpFileTypes = new QGroupBox(this);
+    grpFileTypes->setObjectName(QStringLiteral("grpFileTypes"));
     grpFileTypes->setGeometry(8, 8, 177, 65);
 
-    auto makeCheckBox = [this](const char* name, const QString& caption, int top) {
-        auto* box = new QCheckBox(caption, grpFileTypes);
-        Named(box, name, caption);
+    auto makeCheckBox = [this](const char* name, int top) {
+        auto* box = new QCheckBox(grpFileTypes);
+        box->setObjectName(QLatin1String(name));
         box->setGeometry(8, top, 157, 17);
-        ShrinkFontToFit(box);
         return box;
     };
-    cbLinkedTLP = makeCheckBox("cbLinkedTLP", QStringLiteral("mit .tlp-Dateien verknüpfen"), 20);
-    cbLinkedTLC = makeCheckBox("cbLinkedTLC", QStringLiteral("mit .tlc-Dateien verknüpfen"), 40);
+    cbLinkedTLP = makeCheckBox("cbLinkedTLP", 20);
+    cbLinkedTLC = makeCheckBox("cbLinkedTLC", 40);
 
     // Plain buttons: neither is pressed by Enter on its own.
-    auto makeButton = [this](const char* name, const QString& caption, int left) {
-        auto* button = new QPushButton(caption, this);
-        Named(button, name, caption);
+    auto makeButton = [this](const char* name, int left) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QLatin1String(name));
         button->setGeometry(left, 79, 75, 25);
         button->setAutoDefault(false);
         button->setDefault(false);
         return button;
     };
-    btnOK = makeButton("btnOK", QStringLiteral("OK"), 8);
-    btnCancel = makeButton("btnCancel", QStringLiteral("Abbrechen"), 110);
+    btnOK = makeButton("btnOK", 8);
+    btnCancel = makeButton("btnCancel", 110);
     connect(btnOK, &QPushButton::clicked, this, &TdlgSettings::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TdlgSettings::btnCancelClick);
+    connect(TDialogZoom::Of(this), &TDialogZoom::Applied, this, &TdlgSettings::FitCheckBoxes);
+    RetranslateUi();
+}
+
+void TdlgSettings::RetranslateUi() {
+    setWindowTitle(tr("Optionen"));
+    setAccessibleName(windowTitle());
+    grpFileTypes->setTitle(tr("Dateitypen"));
+    grpFileTypes->setAccessibleName(grpFileTypes->title());
+    const std::pair<QAbstractButton*, QString> captions[] = {
+        {cbLinkedTLP, tr("mit .tlp-Dateien verknüpfen")},
+        {cbLinkedTLC, tr("mit .tlc-Dateien verknüpfen")},
+        {btnOK, tr("OK")},
+        {btnCancel, tr("Abbrechen")},
+    };
+    for (const auto& [button, caption] : captions) {
+        button->setText(caption);
+        button->setAccessibleName(caption);
+    }
+    FitCheckBoxes();
+}
+
+void TdlgSettings::FitCheckBoxes() {
+    // From the dialog's font at its zoom, so that a shorter caption in
+    // another language is not left small.
+    for (QCheckBox* box : {cbLinkedTLP, cbLinkedTLC}) {
+        box->setFont(QFont());
+        ShrinkFontToFit(box);
+    }
+}
+
+void TdlgSettings::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 TdlgSettings::~TdlgSettings() = default;

@@ -35,8 +35,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every caption and name in the chosen language.
+    void RetranslateUi();
+    // The check boxes' captions shrunk until they fit their width.
+    void FitCheckBoxes();
     IFileTypeRegistrar& Registrar();
 
     std::unique_ptr<IFileTypeRegistrar> fOwnRegistrar;

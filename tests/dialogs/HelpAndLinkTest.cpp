@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "uHelp.h"
 #include "uStatusBar.h"
+#include "uTranslations.h"
 
 #include <QAction>
 #include <QDir>
@@ -191,6 +192,34 @@ TEST(HelpDocument, OpensThroughTheDesktopAndReportsItsAnswer) {
     EXPECT_EQ(desktop.opened.size(), 2);
 }
 
+// F1 in English opens the English reference where there is one, beside the
+// program or in the share folder, and the German one where there is none.
+TEST(HelpDocument, OpensTheReferenceOfTheChosenLanguage) {
+    QTemporaryDir root;
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString share = root.filePath(QStringLiteral("share/tolvar"));
+    const QString english = QStringLiteral("Tolvar Computer XP - Quick Reference.pdf");
+    ASSERT_TRUE(Touch(bin + u'/' + HelpDocumentName()));
+    DesktopRecorder desktop;
+
+    ASSERT_TRUE(InstallTranslations(*qApp, QStringLiteral("en")));
+    EXPECT_EQ(HelpDocumentNameInLanguage(), english);
+    EXPECT_EQ(OpenHelpAndWait(bin), true);
+    ASSERT_TRUE(Touch(share + u'/' + english));
+    EXPECT_EQ(OpenHelpAndWait(bin), true);
+    ASSERT_TRUE(Touch(bin + u'/' + english));
+    EXPECT_EQ(OpenHelpAndWait(bin), true);
+    ASSERT_TRUE(InstallTranslations(*qApp, QStringLiteral("de")));
+    EXPECT_EQ(HelpDocumentNameInLanguage(), HelpDocumentName());
+    EXPECT_EQ(OpenHelpAndWait(bin), true);
+
+    const QList<QUrl> expected{QUrl::fromLocalFile(bin + u'/' + HelpDocumentName()),
+                               QUrl::fromLocalFile(share + u'/' + english),
+                               QUrl::fromLocalFile(bin + u'/' + english),
+                               QUrl::fromLocalFile(bin + u'/' + HelpDocumentName())};
+    EXPECT_EQ(desktop.opened, expected);
+}
+
 // --- The rendered short reference -------------------------------------------
 
 QString PdfText(const QString& pdf, QString* error) {
@@ -221,6 +250,26 @@ TEST(ShortReference, BuiltBesideTheExecutableWithTitleAndTheFiveCommands) {
     // The sections follow their file names.
     const qsizetype commands = text.indexOf(QStringLiteral("Die fünf Befehle"));
     const qsizetype cli = text.indexOf(QStringLiteral("tolvar-cli"));
+    EXPECT_TRUE(commands >= 0 && cli > commands);
+}
+
+TEST(ShortReference, TheEnglishOneIsBuiltBesideTheGermanOne) {
+    const QString pdf = QStringLiteral(TOLVAR_HELP_PDF_EN);
+    ASSERT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
+    EXPECT_EQ(QFileInfo(pdf).absolutePath(),
+              QFileInfo(QStringLiteral(TOLVAR_HELP_PDF)).absolutePath());
+    EXPECT_EQ(QFileInfo(pdf).fileName(),
+              QStringLiteral("Tolvar Computer XP - Quick Reference.pdf"));
+    QString error;
+    const QString text = PdfText(pdf, &error);
+    ASSERT_FALSE(text.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Quick Reference")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Kurzreferenz")));
+    for (const char* command : {"jmp", "isz", "inc", "dec", "stp"})
+        EXPECT_TRUE(text.contains(QLatin1String(command))) << command;
+    // The sections follow their file names ("fi" may be set as a ligature).
+    const qsizetype commands = text.indexOf(QStringLiteral("Example: addition"));
+    const qsizetype cli = text.indexOf(QStringLiteral("The command line: tolvar-cli"));
     EXPECT_TRUE(commands >= 0 && cli > commands);
 }
 

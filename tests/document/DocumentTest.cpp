@@ -1,6 +1,8 @@
 #include "uDocument.h"
 #include "uTextFile.h"
+#include "uTranslations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -321,6 +323,63 @@ TEST_F(DocumentTest, ExportsLeaveNameAndFlagAlone) {
 }
 } // namespace
 
+// The placeholder names and the questions follow the language of the
+// moment, also for a document named before the change; in either language
+// a file that happens to carry a placeholder's name is never saved to.
+TEST_F(DocumentTest, PlaceholdersFollowTheLanguageAndNeverNameAFile) {
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QStringList placeholders{"[Unbenannt]", "(importiert)", "[Untitled]", "(imported)"};
+    for (const QString& name : placeholders)
+        Write(name, "keep");
+    host.saveChoice.reset();
+    QCoreApplication& app = *QCoreApplication::instance();
+
+    doc.New();
+    ASSERT_TRUE(InstallTranslations(app, "en"));
+    EXPECT_EQ(doc.Filename(), "[Untitled]");
+    EXPECT_EQ(host.panel, "[Untitled]");
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(host.saveDialogs, 1);
+
+    Edit();
+    host.answerJa = false;
+    EXPECT_TRUE(doc.New());
+    EXPECT_EQ(host.questions.last(), "Do you want to save the current program?");
+
+    ASSERT_TRUE(doc.ImportExchange(Write("p.tlc", "inc*1#1\r\n")));
+    EXPECT_EQ(doc.Filename(), "(imported)");
+    EXPECT_EQ(host.panel, "p.tlc (imported)");
+    ASSERT_TRUE(InstallTranslations(app, "de"));
+    EXPECT_EQ(doc.Filename(), "(importiert)");
+    EXPECT_EQ(host.panel, "p.tlc (importiert)");
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(host.saveDialogs, 2);
+
+    // An example opened as a copy is named like a new document in the
+    // language of the moment.
+    ASSERT_TRUE(doc.OpenCopy(Write("example.tlp", "inc | 1\r\n")));
+    ASSERT_TRUE(InstallTranslations(app, "en"));
+    EXPECT_EQ(doc.Filename(), "[Untitled]");
+    EXPECT_EQ(host.panel, "example.tlp (copy)");
+    EXPECT_FALSE(doc.Save());
+    EXPECT_EQ(host.saveDialogs, 3);
+    ASSERT_TRUE(InstallTranslations(app, "de"));
+    EXPECT_EQ(host.panel, "example.tlp (Kopie)");
+
+    // A real file keeps its name whatever the language.
+    host.saveChoice = Path("a.tlp");
+    ASSERT_TRUE(doc.SaveAs());
+    ASSERT_TRUE(InstallTranslations(app, "en"));
+    EXPECT_EQ(doc.Filename(), Path("a.tlp"));
+    EXPECT_EQ(host.panel, "a.tlp");
+    ASSERT_TRUE(InstallTranslations(app, "de"));
+
+    for (const QString& name : placeholders)
+        EXPECT_EQ(Read(Path(name)), "keep") << name.toStdString();
+    QDir::setCurrent(cwd);
+}
+
 namespace {
 struct TRestoreCase {
     const char* what;
@@ -348,7 +407,7 @@ TEST_F(DocumentTest, RestoredWorkIsUnsavedUnderTheNameItCameFrom) {
         host.answerJa = false;
         host.questions.clear();
         ASSERT_TRUE(doc.New());
-        EXPECT_EQ(host.questions, QStringList{TDocument::kAskSaveProgram});
+        EXPECT_EQ(host.questions, QStringList{TDocument::AskSaveProgramText()});
     }
 }
 
@@ -375,9 +434,9 @@ TEST_F(DocumentTest, OpenCopyTakesTheProgramButNeverTheFile) {
     EXPECT_EQ(table.GetCell(1, 1), "inc");
     EXPECT_EQ(table.GetCell(2, 2), "1");
     EXPECT_EQ(host.comment, QStringList{"Zaehlt"});
-    EXPECT_EQ(doc.Filename(), kUntitledName);
+    EXPECT_EQ(doc.Filename(), UntitledName());
     EXPECT_FALSE(doc.FileChanged());
-    EXPECT_EQ(host.panel, "example.tlp" + TDocument::kCopySuffix);
+    EXPECT_EQ(host.panel, "example.tlp" + TDocument::CopySuffixText());
 
     Edit("dec");
     for (const QString& target : {example, Path("link.tlp")}) {
@@ -385,10 +444,10 @@ TEST_F(DocumentTest, OpenCopyTakesTheProgramButNeverTheFile) {
         host.errors.clear();
         host.saveChoice = target;
         EXPECT_FALSE(doc.Save());
-        EXPECT_EQ(host.errors, QStringList{TDocument::kKeepOriginal.arg(target)});
+        EXPECT_EQ(host.errors, QStringList{TDocument::KeepOriginalText().arg(target)});
         EXPECT_EQ(Read(example), original);
         EXPECT_TRUE(doc.FileChanged());
-        EXPECT_EQ(doc.Filename(), kUntitledName);
+        EXPECT_EQ(doc.Filename(), UntitledName());
     }
 
     // Another name takes the copy; the original stays protected afterwards.
@@ -406,7 +465,7 @@ TEST_F(DocumentTest, OpenCopyAsksLikeOpenAndAFailedReadKeepsTheDocument) {
     Edit("stp");
     host.answerJa = false;
     ASSERT_TRUE(doc.OpenCopy(example));
-    EXPECT_EQ(host.questions, QStringList{TDocument::kAskSaveChanges});
+    EXPECT_EQ(host.questions, QStringList{TDocument::AskSaveChangesText()});
 
     // Ja, then the save dialog cancelled: the user's work stays.
     Edit("dec");
@@ -422,7 +481,7 @@ TEST_F(DocumentTest, OpenCopyAsksLikeOpenAndAFailedReadKeepsTheDocument) {
     EXPECT_EQ(host.errors.size(), 1);
     EXPECT_EQ(table.GetCell(1, 1), "dec");
     EXPECT_TRUE(doc.FileChanged());
-    EXPECT_EQ(doc.Filename(), kUntitledName);
+    EXPECT_EQ(doc.Filename(), UntitledName());
 }
 
 } // namespace

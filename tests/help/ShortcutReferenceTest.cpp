@@ -1,6 +1,7 @@
 // Every key that the window's menus and actions answer to is described in
 // the short reference, on a line that names the command too.
 #include "uApplication.h"
+#include "uTranslations.h"
 #include "ufrmMain.h"
 
 #include <QAction>
@@ -12,9 +13,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-QStringList ReferenceLines() {
+QStringList ReferenceLines(const char* folder = TOLVAR_REFERENCE_DIR) {
     QStringList lines;
-    const QDir dir(QStringLiteral(TOLVAR_REFERENCE_DIR));
+    const QDir dir(QString::fromUtf8(folder));
     for (const QString& name : dir.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::ReadOnly)) lines += QString::fromUtf8(file.readAll()).split(u'\n');
@@ -36,16 +37,13 @@ QString CommandName(const QAction* action) {
     text.remove(u'&');
     return text.section(QStringLiteral(" ("), 0, 0);
 }
-} // namespace
 
-TEST(ShortcutReference, EveryShortcutOfTheWindowStandsWithItsCommand) {
-    const QStringList lines = ReferenceLines();
-    ASSERT_FALSE(lines.isEmpty()) << TOLVAR_REFERENCE_DIR;
-    std::unique_ptr<TfrmMain> window = CreateApplicationWindows();
-
+// The shortcuts of `window` (key and command as the menus show them now)
+// that no line of `lines` names together; `keys` counts the shortcuts.
+QStringList Undescribed(const TfrmMain& window, const QStringList& lines, int& keys) {
     QStringList missing;
-    int keys = 0;
-    for (const QAction* action : window->findChildren<QAction*>()) {
+    keys = 0;
+    for (const QAction* action : window.findChildren<QAction*>()) {
         for (const QKeySequence& sequence : action->shortcuts()) {
             const QString key = sequence.toString(QKeySequence::NativeText);
             const QString command = CommandName(action);
@@ -56,6 +54,17 @@ TEST(ShortcutReference, EveryShortcutOfTheWindowStandsWithItsCommand) {
             if (!described) missing << key + QStringLiteral(" (") + command + u')';
         }
     }
+    return missing;
+}
+} // namespace
+
+TEST(ShortcutReference, EveryShortcutOfTheWindowStandsWithItsCommand) {
+    const QStringList lines = ReferenceLines();
+    ASSERT_FALSE(lines.isEmpty()) << TOLVAR_REFERENCE_DIR;
+    std::unique_ptr<TfrmMain> window = CreateApplicationWindows();
+
+    int keys = 0;
+    const QStringList missing = Undescribed(*window, lines, keys);
     // The window has shortcuts at all, and German names for them.
     EXPECT_GT(keys, 0);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
@@ -63,6 +72,28 @@ TEST(ShortcutReference, EveryShortcutOfTheWindowStandsWithItsCommand) {
     }));
     EXPECT_TRUE(missing.isEmpty())
         << "Not in the short reference: " << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+// The English reference names every shortcut with the command as the
+// English window shows it, and the keys in English ("Ctrl+N").
+TEST(ShortcutReference, TheEnglishReferenceNamesTheEnglishCommands) {
+    const QStringList lines = ReferenceLines(TOLVAR_REFERENCE_EN_DIR);
+    ASSERT_FALSE(lines.isEmpty()) << TOLVAR_REFERENCE_EN_DIR;
+    std::unique_ptr<TfrmMain> window = CreateApplicationWindows();
+    ASSERT_TRUE(InstallTranslations(*qApp, QStringLiteral("en")));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    int keys = 0;
+    const QStringList missing = Undescribed(*window, lines, keys);
+    EXPECT_GT(keys, 0);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return NamesKey(l, QStringLiteral("Ctrl+N"));
+    }));
+    EXPECT_TRUE(missing.isEmpty())
+        << "Not in the English reference: " << missing.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(InstallTranslations(*qApp, QStringLiteral("de")));
+    QCoreApplication::sendPostedEvents();
 }
 
 TEST(ShortcutReference, KeyMatchingTakesWholeKeysOnly) {

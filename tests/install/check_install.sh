@@ -46,6 +46,7 @@ expected=(
   share/mime/packages/$app_id.xml
   share/metainfo/$app_id.metainfo.xml
   "share/tolvar/Tolvar Computer XP - Kurzreferenz.pdf"
+  "share/tolvar/Tolvar Computer XP - Quick Reference.pdf"
   share/icons/hicolor/scalable/apps/$app_id.svg
   share/icons/hicolor/scalable/mimetypes/application-x-tolvar-program.svg
   share/icons/hicolor/scalable/mimetypes/application-x-tolvar-tlc.svg

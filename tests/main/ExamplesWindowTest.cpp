@@ -143,9 +143,9 @@ TEST_F(ExamplesWindowTest, AnExampleOpensAsACopyThatSaveNeverWritesBack) {
         for (int c = 0; c <= 2; ++c)
             EXPECT_EQ(frm->Table().GetCell(c, r), expected.GetCell(c, r)) << r;
     EXPECT_EQ(mmComment()->toPlainText(), expectedComment.join(u'\n'));
-    EXPECT_EQ(frm->Document().Filename(), kUntitledName);
+    EXPECT_EQ(frm->Document().Filename(), UntitledName());
     EXPECT_FALSE(frm->Document().FileChanged());
-    EXPECT_EQ(statusBar()->PanelText(pnlFile), "addition.tlp" + TDocument::kCopySuffix);
+    EXPECT_EQ(statusBar()->PanelText(pnlFile), "addition.tlp" + TDocument::CopySuffixText());
 
     Action("mnuBtnSave")->trigger();
     EXPECT_EQ(prompts.saveDialogs, 1);
@@ -153,7 +153,7 @@ TEST_F(ExamplesWindowTest, AnExampleOpensAsACopyThatSaveNeverWritesBack) {
     Action("mnuBtnSave")->trigger();
     EXPECT_EQ(prompts.saveDialogs, 2);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, TDocument::kKeepOriginal.arg(shipped));
+    EXPECT_EQ(messages[0].text, TDocument::KeepOriginalText().arg(shipped));
     EXPECT_EQ(Read(shipped), original);
 
     prompts.saveChoice = dir.filePath("mine.tlp");
@@ -169,7 +169,7 @@ TEST_F(ExamplesWindowTest, UnsavedWorkIsOfferedForSavingFirst) {
     frm->Document().MarkChanged();
     prompts.answerJa = true; // Ja, then the save dialog is cancelled
     Item("copy")->trigger();
-    EXPECT_EQ(prompts.questions, QStringList{TDocument::kAskSaveChanges});
+    EXPECT_EQ(prompts.questions, QStringList{TDocument::AskSaveChangesText()});
     EXPECT_EQ(frm->Table().GetCell(1, 1), "inc");
     EXPECT_TRUE(frm->Document().FileChanged());
 
@@ -251,7 +251,7 @@ TEST_F(ExamplesWindowTest, TheKeyboardReachesAnExample) {
     const QString chosen = examples->activeAction()->objectName();
     QTest::keyClick(examples, Qt::Key_Return);
     const QString panel =
-        chosen.mid(QStringLiteral("mnuBtnExample_").size()) + ".tlp" + TDocument::kCopySuffix;
+        chosen.mid(QStringLiteral("mnuBtnExample_").size()) + ".tlp" + TDocument::CopySuffixText();
     EXPECT_TRUE(QTest::qWaitFor([&] { return statusBar()->PanelText(pnlFile) == panel; }))
         << statusBar()->PanelText(pnlFile).toStdString();
 }

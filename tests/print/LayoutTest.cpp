@@ -2,7 +2,9 @@
 // N 70) with a fixed text measure.
 
 #include "ListingTestUtil.h"
+#include "uTranslations.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <gtest/gtest.h>
 
@@ -182,6 +184,16 @@ TEST(Layout, EveryTabIsFourSpacesWhereverItStands) {
         printed << c.text;
     EXPECT_EQ(printed, QStringList({"    vorne", "a    b", "x        y    ", "    "}));
     EXPECT_EQ(texts[2].y1, 250 + 2 * 36);
+}
+
+// In English the page number reads so, centred by its own width.
+TEST(Layout, PageNumbersInEnglish) {
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en")));
+    const QList<QList<C>> pages = Pages(Layout(Program(100)));
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("de")));
+    ASSERT_EQ(pages.size(), 2);
+    // "Page 2 of 2": 11 characters, 99 units wide.
+    EXPECT_TRUE(pages[1].contains(C::Text(1050 - 49, 2775, 36, false, "Page 2 of 2")));
 }
 
 TEST(Layout, EmptyCommentLinesKeepTheirPlace) {

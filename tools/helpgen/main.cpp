@@ -1,8 +1,9 @@
-// tolvar_helpgen: renders the short reference from its German Markdown
-// sources to PDF at build time.
-//   tolvar_helpgen OUTPUT.pdf SOURCE.md...
+// tolvar_helpgen: renders the short reference from its Markdown sources
+// (German, or English) to PDF at build time.
+//   tolvar_helpgen [--title TITLE] OUTPUT.pdf SOURCE.md...
 // The sources are joined in the order given (the build passes them sorted
-// by file name). Needs a GUI application for fonts; run it offscreen.
+// by file name); TITLE names the document (the German title unless given).
+// Needs a GUI application for fonts; run it offscreen.
 #include "uHelpLayout.h"
 
 #include <QFile>
@@ -32,9 +33,14 @@ bool ReadSource(const QString& path, QString& text) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QString title = QString::fromLatin1(kTitle);
+    if (args.size() >= 2 && args.first() == QStringLiteral("--title")) {
+        title = args[1];
+        args = args.mid(2);
+    }
     if (args.size() < 2) {
-        std::fprintf(stderr, "Aufruf: tolvar_helpgen AUSGABE.pdf QUELLE.md...\n");
+        std::fprintf(stderr, "Aufruf: tolvar_helpgen [--title TITEL] AUSGABE.pdf QUELLE.md...\n");
         return 2;
     }
 
@@ -48,7 +54,7 @@ int main(int argc, char** argv) {
     document.setDefaultFont(font);
     document.setMarkdown(markdown);
     StyleTables(document.rootFrame());
-    document.setMetaInformation(QTextDocument::DocumentTitle, QString::fromLatin1(kTitle));
+    document.setMetaInformation(QTextDocument::DocumentTitle, title);
 
     // Written to a temporary name first, so that a failed run leaves no
     // half-written document that the build takes as up to date.
@@ -56,7 +62,7 @@ int main(int argc, char** argv) {
     const QString partial = output + QStringLiteral(".part");
     {
         QPdfWriter writer(partial);
-        writer.setTitle(QString::fromLatin1(kTitle));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("Tolvar Computer XP"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(22, 18, 22, 14), QPageLayout::Millimeter));
