@@ -1,5 +1,6 @@
 #include "uMainStatusBar.h"
 
+#include "uProgramFile.h"
 #include "uStatusBar.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ TStatusBar* CreateMainStatusBar(QWidget* parent, const QString& webHost) {
     bar->AddPanel(QString(), 50, Qt::AlignRight, false);
     bar->AddPanel(QStringLiteral("1: ()"), 70, Qt::AlignLeft, true);
     bar->AddPanel(QString(), 45, Qt::AlignRight, false);
-    bar->AddPanel(QStringLiteral("[Unbenannt]"), 285, Qt::AlignLeft, true);
+    bar->AddPanel(UntitledName(), 285, Qt::AlignLeft, true);
     bar->AddPanel(QStringLiteral("© ") + webHost, 150, Qt::AlignLeft, false);
     bar->SetLinkPanel(pnlWeb);
     RetranslateMainStatusBar(*bar);

@@ -17,6 +17,7 @@
 #include "uProgramArea.h"
 #include "uProgramCommands.h"
 #include "uProgramEdits.h"
+#include "uProgramFile.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
 #include "uRecoveryKeeper.h"
@@ -181,6 +182,9 @@ void TfrmMain::changeEvent(QEvent* event) {
     UpdateUndoItems();
     fRunControls->RetranslateUi();
     RetranslateMainStatusBar(*statusBar);
+    // Until a document command names the document, the file panel shows
+    // the placeholder the window started with; then the document keeps it.
+    if (fDocument->Filename().isEmpty()) fDocumentHost->SetFileNamePanel(UntitledName());
     FormResize();
     // Numbers in the status bar take the language's form.
     fRunDisplay->FlushDisplay();

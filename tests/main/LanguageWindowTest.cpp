@@ -34,13 +34,6 @@ QSet<QString> GermanOnlyTexts() {
     return texts;
 }
 
-// The main window with its menus and the row dialogs.
-bool InScope(const QWidget* w, const QMainWindow& window) {
-    const QWidget* top = w->window();
-    return top == &window || qobject_cast<const QMenu*>(top) ||
-           qobject_cast<const TdlgRowBase*>(top);
-}
-
 // Every text the window shows or gives a screen reader, as "where: text",
 // in a fixed order: widgets (texts, titles, tool tips, accessible names and
 // descriptions, header texts), actions and menus, status bar panels.
@@ -54,7 +47,6 @@ QStringList WindowTexts(QMainWindow& window) {
     QList<QWidget*> widgets{&window};
     widgets << window.findChildren<QWidget*>();
     for (QWidget* w : widgets) {
-        if (!InScope(w, window)) continue;
         if (w->isWindow()) add(w, "windowTitle", w->windowTitle());
         add(w, "toolTip", w->toolTip());
         add(w, "accessibleName", w->accessibleName());
