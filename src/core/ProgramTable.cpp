@@ -228,8 +228,22 @@ int ProgramTable::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ProgramTable::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::AccessibleTextRole) {
+        // The label with its note; without one, screen readers read the text.
+        if (index.column() != ColLabel || !fLabelNote) return {};
+        const QString note = fLabelNote(index.row() + 1);
+        if (note.isEmpty()) return {};
+        return GetCell(ColLabel, index.row() + 1) + u' ' + note;
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return GetCell(index.column(), index.row() + 1);
+}
+
+void ProgramTable::LabelNoteChanged(int row) {
+    if (row < 1 || row >= RowCount()) return;
+    const QModelIndex cell = index(row - 1, ColLabel);
+    emit dataChanged(cell, cell, {Qt::AccessibleTextRole});
 }
 
 bool ProgramTable::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 // Command indices of the instruction set. Any text outside the command list
@@ -91,6 +92,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // A word that screen readers read after a row's address label (such as
+    // "Haltepunkt"); `note` answers for a program row, empty for none.
+    // LabelNoteChanged(row) tells the views that a row's note changed.
+    void SetLabelNote(std::function<QString(int row)> note) { fLabelNote = std::move(note); }
+    void LabelNoteChanged(int row);
+
     // Announces that program rows moved: the row insertion and deletion
     // commands call it once their rows are in place.
     void NotifyRowsShifted(int first, int delta) { emit ProgramRowsShifted(first, delta); }
@@ -132,4 +139,5 @@ private:
     // starts here: relabelling costs what changed since, not the program.
     int fLabelsFrom = 1;
     QString fHeader[ColumnCount];
+    std::function<QString(int)> fLabelNote;
 };
