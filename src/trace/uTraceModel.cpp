@@ -52,7 +52,10 @@ QVariant TTraceModel::data(const QModelIndex& index, int role) const {
             return tr("%1 wird zu %2").arg(line.before).arg(line.after);
         return DisplayText(line, index.column());
     case Qt::TextAlignmentRole:
-        if (index.column() == ColInstruction) return int(Qt::AlignLeft | Qt::AlignVCenter);
+        // Numbers to the right; texts, and the values with their arrow, to
+        // the left, where the eye finds them in the wide last column.
+        if (index.column() == ColInstruction || index.column() == ColValues)
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
         return int(Qt::AlignRight | Qt::AlignVCenter);
     default:
         return {};

@@ -151,5 +151,7 @@ void TfrmTrace::changeEvent(QEvent* event) {
 
 void TfrmTrace::ApplyZoom() {
     setFont(WindowFont(Zoomed(11)));
+    // The header takes the style's own font unless told.
+    sgTrace->horizontalHeader()->setFont(font());
     if (!isVisible()) resize(Zoomed(QSize(480, 420)));
 }

@@ -269,6 +269,7 @@ TEST_F(TraceWindowTest, FontAndRowsFollowTheZoom) {
     const int row100 = Table()->rowHeight(0);
     Zoom().SetPercent(200);
     EXPECT_EQ(window->font().pixelSize(), 2 * pixels100);
+    EXPECT_EQ(Table()->horizontalHeader()->font().pixelSize(), 2 * pixels100);
     EXPECT_GE(Table()->rowHeight(0), Table()->fontMetrics().height());
     EXPECT_GT(Table()->rowHeight(0), row100);
     Zoom().Reset();
