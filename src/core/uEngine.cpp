@@ -23,8 +23,7 @@ int TEngine::ExecuteRow(int row, bool inRun, bool& end) {
     const TDataType type = target ? target->DataType() : fRegisters.DataType();
     quint64 written = 0;
     const TRowOutcome outcome = ExecuteInstruction(decoded, row, regs, count, type, written);
-    TStepRecord record;
-    record.row = row;
+    TStepRecord record{row, -1, 0, 0};
     if (written) {
         const int index = std::countr_zero(written);
         record.reg = qint8(index);

@@ -83,9 +83,8 @@ inline TRowEffect RunContinuingRows(const ProgramTable& table, qint32* regs, int
                                     const TRunWatch& watch = {}) {
     while (steps < stopAt) {
         const TDecodedRow decoded = table.DecodeRow(row);
-        [[maybe_unused]] TStepRecord record;
+        [[maybe_unused]] TStepRecord record{row, -1, 0, 0};
         if constexpr (Record) {
-            record.row = row;
             const unsigned index = unsigned(decoded.param) - 1u;
             if ((decoded.command == cmdInc || decoded.command == cmdDec) &&
                 index < unsigned(count)) {

@@ -5,7 +5,7 @@
 TRunHistory::TRunHistory(int capacityBits) {
     capacityBits = std::clamp(capacityBits, 0, 30);
     fMask = (qint64(1) << capacityBits) - 1;
-    fRecords = std::make_unique<TStepRecord[]>(size_t(fMask + 1));
+    fRecords = std::make_unique_for_overwrite<TStepRecord[]>(size_t(fMask + 1));
 }
 
 void TRunHistory::Clear() {

@@ -23,6 +23,7 @@ class TRunHistory {
 public:
     // Enough for the last 1,048,576 steps.
     static constexpr int kDefaultCapacityBits = 20;
+    static constexpr qint64 kDefaultCapacity = qint64(1) << kDefaultCapacityBits;
 
     // Keeps the last 2^capacityBits steps (1 to 2^30).
     explicit TRunHistory(int capacityBits = kDefaultCapacityBits);

@@ -1,5 +1,7 @@
 #include "uTraceCsv.h"
 
+#include "uTextFile.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -31,4 +33,8 @@ QByteArray TraceCsv(const QList<TTraceLine>& lines) {
         text += QStringLiteral("\r\n");
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+void WriteTraceCsv(const QString& fileName, const QList<TTraceLine>& lines) {
+    WriteFileBytes(fileName, TraceCsv(lines));
 }
