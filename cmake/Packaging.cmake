@@ -1,7 +1,7 @@
 # The Debian package "tolvar", built with `cpack -G DEB` in a build tree.
 # It holds what `cmake --install` puts into the prefix /usr: both programs,
-# the desktop entry, the MIME package, the AppStream metadata, the icons and
-# the short reference.
+# the desktop entry, the MIME package, the AppStream metadata, the icons,
+# the short reference and the example programs.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tolvar)

@@ -13,6 +13,11 @@ const QString TDocument::kAskSaveChanges = QStringLiteral("Wollen Sie die Änder
 const QString TDocument::kNotImplemented =
     QStringLiteral("Dieser Dateityp ist noch nicht implementiert.");
 
+const QString TDocument::kCopySuffix = QStringLiteral(" (Kopie)");
+const QString TDocument::kKeepOriginal =
+    QStringLiteral("Die Datei %1 ist ein mitgeliefertes Beispiel und bleibt unverändert. "
+                   "Bitte speichern Sie Ihre Kopie unter einem anderen Namen.");
+
 namespace {
 // Open dialog entries: 1 native, 2 exchange, 3 both, 4 all files.
 constexpr int kFilterNative = 1;
@@ -101,6 +106,23 @@ bool TDocument::SaveAs() {
     return SaveProgram(fileName);
 }
 
+bool TDocument::OpenCopy(const QString& fileName) {
+    if (!OfferSave(kAskSaveChanges)) return false;
+    if (!ReplaceBy(::LoadProgram, fileName, &kUntitledName,
+                   NameWithoutFolder(fileName) + kCopySuffix))
+        return false;
+    const QString original = QFileInfo(fileName).canonicalFilePath();
+    if (!fOriginals.contains(original)) fOriginals.append(original);
+    return true;
+}
+
+bool TDocument::RefuseOriginal(const QString& fileName) {
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    if (target.isEmpty() || !fOriginals.contains(target)) return false;
+    fHost.ReportError(kKeepOriginal.arg(fileName));
+    return true;
+}
+
 bool TDocument::CloseQuery() {
     return New();
 }
@@ -120,6 +142,7 @@ void TDocument::Adopt(const TDocumentState& state) {
 }
 
 bool TDocument::SaveProgram(const QString& fileName) {
+    if (RefuseOriginal(fileName)) return false;
     TDocumentState state;
     if (!Attempt(fHost, [&] { state = ::SaveProgram(fileName, fTable, fHost.CommentLines()); }))
         return false;
@@ -127,10 +150,12 @@ bool TDocument::SaveProgram(const QString& fileName) {
     return true;
 }
 
-bool TDocument::ReplaceBy(const TReader& read, const QString& fileName) {
+bool TDocument::ReplaceBy(const TReader& read, const QString& fileName, const QString* asName,
+                          const QString& panelText) {
     TDocumentState state;
     QStringList comment;
     if (!Attempt(fHost, [&] { state = read(fileName, fTable, comment); })) return false;
+    if (asName) state = {*asName, panelText, false};
     fHost.SetCommentLines(comment);
     Adopt(state); // after the comment, whose filling counts as a change
     return true;

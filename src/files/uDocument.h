@@ -54,6 +54,8 @@ public:
     static const QString kAskSaveProgram; // New and closing
     static const QString kAskSaveChanges; // Open
     static const QString kNotImplemented; // open filter entries 3 and 4
+    static const QString kCopySuffix;     // file-name panel after OpenCopy
+    static const QString kKeepOriginal;   // Save onto a file opened as a copy
 
     TDocument(ProgramTable& table, IDocumentHost& host) : fTable(table), fHost(host) {}
 
@@ -71,6 +73,12 @@ public:
     bool Open();
     bool Save();
     bool SaveAs();
+    // Opens a native file as a copy without a name, as for an example shipped
+    // with the program: Open's save question first, then the file's program
+    // and comment, unchanged and named "[Unbenannt]", so that Save asks for
+    // a new name. The file itself is never written in this session: saving
+    // onto it is refused with a message.
+    bool OpenCopy(const QString& fileName);
     // Runs before the window closes; false keeps the window open.
     bool CloseQuery();
     // At each showing of the window: row 1's parameter cell becomes current
@@ -92,9 +100,13 @@ private:
     bool OfferSave(const QString& question);
     bool ReadByExtension(const QString& fileName);
     // Reads the file with `read` (native or exchange) and, when that worked,
-    // takes over its table, comment, name and change flag.
+    // takes over its table, comment, name and change flag; with `asName` the
+    // document is named so instead, unchanged, its panel showing `panelText`.
     using TReader = TDocumentState (*)(const QString&, ProgramTable&, QStringList&);
-    bool ReplaceBy(const TReader& read, const QString& fileName);
+    bool ReplaceBy(const TReader& read, const QString& fileName, const QString* asName = nullptr,
+                   const QString& panelText = {});
+    // True, after a message, when `fileName` is a file opened as a copy.
+    bool RefuseOriginal(const QString& fileName);
     // Takes over name, change flag and panel text after a file command.
     void Adopt(const TDocumentState& state);
     void Clear();
@@ -105,4 +117,6 @@ private:
     bool fFileChanged = false;
     bool fLoaded = false;
     int fOpenFilterIndex = 1;
+    // The files opened as copies (canonical paths): never written.
+    QStringList fOriginals;
 };

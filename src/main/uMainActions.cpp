@@ -19,6 +19,8 @@ const TActionDescriptor kMenuTable[] = {
     {D::Submenu, "mnuMain", "mnuFile", "Datei", nullptr, -1, nullptr},
     {D::Item, "mnuFile", "mnuBtnNew", "Neu", "Ctrl+N", 0, &H::mnuBtnNewClick},
     {D::Item, "mnuFile", "mnuBtnOpen", "Öffnen...", "Ctrl+O", 1, &H::mnuBtnOpenClick},
+    // Its items are the example programs found (TExampleMenu).
+    {D::Submenu, "mnuFile", "mnuExamples", "Beispiele", nullptr, -1, nullptr},
     {D::Separator, "mnuFile", nullptr, nullptr, nullptr, -1, nullptr},
     {D::Item, "mnuFile", "mnuBtnSave", "Speichern", "Ctrl+S", 2, &H::mnuBtnSaveClick},
     {D::Item, "mnuFile", "mnuBtnSaveAs", "Speichern unter...", "Ctrl+Shift+S", -1,

@@ -5,9 +5,11 @@
 #include "uCommentBox.h"
 #include "uDocument.h"
 #include "uEngine.h"
+#include "uExampleMenu.h"
 #include "uFonts.h"
 #include "uHelp.h"
 #include "uImages.h"
+#include "uInstallPaths.h"
 #include "uMainStatusBar.h"
 #include "uMessageBox.h"
 #include "uNamed.h"
@@ -105,6 +107,11 @@ void TfrmMain::CreateParts() {
     connect(statusBar, &TStatusBar::Clicked, this,
             [this](const QPoint& position) { RunCommand([&] { statusBarClick(position); }); });
     fActions = new TMainActions(*this, *this);
+    fExampleMenu =
+        new TExampleMenu(*fActions->Menu("mnuExamples"),
+                         FindExampleFolder(QCoreApplication::applicationDirPath()), this);
+    connect(fExampleMenu, &TExampleMenu::ExampleChosen, this,
+            [this](const QString& file) { RunCommand([&] { mnuBtnExampleClick(file); }); });
 
     fRunDisplay = new TRunDisplay(*this, fTable, *statusBar, pnlSteps, pnlCommand, *fProgramArea,
                                   *fRegisterArea, *fRunControls);
@@ -384,10 +391,7 @@ void TfrmMain::TakeOverTestCase(TDataType type, int registers, const QList<qint3
             "Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft."));
         return;
     }
-    fActions->CheckDataType(type);
-    mnuBtnDTByteClick();
-    fRegisterArea->SetChosenCount(registers);
-    btnSetRegCountClick();
+    SetRegisterSetup(type, registers);
     for (int i = 0; i < values.size(); ++i)
         fRegisters.SetRegister(i, values[i]);
     fRegisters.SaveUndo();
@@ -410,6 +414,35 @@ void TfrmMain::mnuBtnNewClick() {
 
 void TfrmMain::mnuBtnOpenClick() {
     if (fDocument->Open()) fBreakpoints->Clear();
+}
+
+// An example opens as a copy without a name. Its case file names the
+// register type and count it is written for: the type is chosen, since the
+// results depend on it, and the count is raised when it is too small, never
+// lowered, so no register the user filled is dropped.
+void TfrmMain::mnuBtnExampleClick(const QString& programFile) {
+    if (!fDocument->OpenCopy(programFile)) return;
+    TExampleRegisters needs;
+    if (!ReadExampleRegisters(programFile, needs)) return;
+    const int count = std::max(needs.count, fRegisters.Count());
+    if (needs.type == fRegisters.DataType() && count == fRegisters.Count()) return;
+    if (fEngine->Running()) {
+        fDocumentHost->ShowNotice(
+            tr("Das Beispiel braucht den Registertyp %1 und %2 Register. Bitte stellen Sie "
+               "beides ein, wenn das laufende Programm angehalten ist.")
+                .arg(DataTypeMenuCaption(needs.type))
+                .arg(needs.count));
+        return;
+    }
+    SetRegisterSetup(needs.type, count);
+    FlushDisplay();
+}
+
+void TfrmMain::SetRegisterSetup(TDataType type, int count) {
+    fActions->CheckDataType(type);
+    mnuBtnDTByteClick();
+    fRegisterArea->SetChosenCount(count);
+    btnSetRegCountClick();
 }
 
 void TfrmMain::mnuBtnSaveClick() {

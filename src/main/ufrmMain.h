@@ -16,6 +16,7 @@ class TRunHistory;
 class TfrmTrace;
 class TDocument;
 class TEngine;
+class TExampleMenu;
 class TPrintCommands;
 class TPrintDialogs;
 class TPrompts;
@@ -72,6 +73,7 @@ public:
     TRunControls& RunControls() const { return *fRunControls; }
     TRunDisplay& RunDisplay() const { return *fRunDisplay; }
     TStatusBar& StatusBar() const { return *statusBar; }
+    TExampleMenu& ExampleMenu() const { return *fExampleMenu; }
 
     // The questions and file dialogs; tests put in their own, nullptr
     // brings back the real ones.
@@ -109,6 +111,7 @@ public slots:
     void mnuBtnOpenClick() override;
     void mnuBtnSaveClick() override;
     void mnuBtnSaveAsClick() override;
+    void mnuBtnExampleClick(const QString& programFile);
     void mnuBtnExpBackClick() override;
     void mnuBtnExpTxtClick() override;
     void mnuBtnPrintClick() override;
@@ -162,6 +165,8 @@ private:
     void ShowAddRowDialog(int row, bool after);
     void ShowDelRowDialog(int row);
     void TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values);
+    // Register type and count through the usual register commands.
+    void SetRegisterSetup(TDataType type, int count);
 
     // After a step, a run, a step back or Reset: "Schritt zurück" is on when
     // there is a step to take back, and the trace window shows the history.
@@ -196,6 +201,7 @@ private:
     TRunControls* fRunControls = nullptr;
     TRunDisplay* fRunDisplay = nullptr;
     TWindowZoom* fWindowZoom = nullptr;
+    TExampleMenu* fExampleMenu = nullptr;
 
     TdlgAddRow* dlgAddRow = nullptr;
     TdlgDelRow* dlgDelRow = nullptr;

@@ -15,3 +15,11 @@ QString HelpDocumentName();
 QStringList HelpDocumentCandidates(const QString& applicationDir);
 // The first candidate that is a file; empty when none is.
 QString FindHelpDocument(const QString& applicationDir);
+
+// "examples": the folder of the example programs, with one subfolder per
+// language ("de", "en") holding the programs and the case files beside them.
+QString ExampleFolderName();
+// The places looked at for the example folder, in the same order.
+QStringList ExampleFolderCandidates(const QString& applicationDir);
+// The first candidate that is a folder; empty when none is.
+QString FindExampleFolder(const QString& applicationDir);

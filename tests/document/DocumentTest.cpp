@@ -320,3 +320,70 @@ TEST_F(DocumentTest, ExportsLeaveNameAndFlagAlone) {
     EXPECT_EQ(host.errors.size(), 1);
 }
 } // namespace
+
+namespace {
+
+// An example opens as a copy: its program and comment, no name, unchanged;
+// Save asks for a name and the original is never written, not even when
+// the user picks it in the save dialog (directly or through a link).
+TEST_F(DocumentTest, OpenCopyTakesTheProgramButNeverTheFile) {
+    const QByteArray original = "inc | 1\r\njmp | 1\r\n<--+++-->\r\nZaehlt\r\n";
+    const QString example = Write("example.tlp", original);
+    ASSERT_TRUE(QFile::link(example, Path("link.tlp")));
+
+    ASSERT_TRUE(doc.OpenCopy(example));
+    EXPECT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(table.GetCell(1, 1), "inc");
+    EXPECT_EQ(table.GetCell(2, 2), "1");
+    EXPECT_EQ(host.comment, QStringList{"Zaehlt"});
+    EXPECT_EQ(doc.Filename(), kUntitledName);
+    EXPECT_FALSE(doc.FileChanged());
+    EXPECT_EQ(host.panel, "example.tlp" + TDocument::kCopySuffix);
+
+    Edit("dec");
+    for (const QString& target : {example, Path("link.tlp")}) {
+        SCOPED_TRACE(target.toStdString());
+        host.errors.clear();
+        host.saveChoice = target;
+        EXPECT_FALSE(doc.Save());
+        EXPECT_EQ(host.errors, QStringList{TDocument::kKeepOriginal.arg(target)});
+        EXPECT_EQ(Read(example), original);
+        EXPECT_TRUE(doc.FileChanged());
+        EXPECT_EQ(doc.Filename(), kUntitledName);
+    }
+
+    // Another name takes the copy; the original stays protected afterwards.
+    host.saveChoice = Path("mine.tlp");
+    EXPECT_TRUE(doc.Save());
+    EXPECT_EQ(host.saveDialogs, 3);
+    EXPECT_EQ(Read(Path("mine.tlp")), "dec | 1\r\njmp | 1\r\n<--+++-->\r\nZaehlt\r\n");
+    EXPECT_EQ(doc.Filename(), Path("mine.tlp"));
+    EXPECT_FALSE(doc.SaveProgram(example));
+    EXPECT_EQ(Read(example), original);
+}
+
+TEST_F(DocumentTest, OpenCopyAsksLikeOpenAndAFailedReadKeepsTheDocument) {
+    const QString example = Write("example.tlp", "inc | 1\r\n");
+    Edit("stp");
+    host.answerJa = false;
+    ASSERT_TRUE(doc.OpenCopy(example));
+    EXPECT_EQ(host.questions, QStringList{TDocument::kAskSaveChanges});
+
+    // Ja, then the save dialog cancelled: the user's work stays.
+    Edit("dec");
+    host.answerJa = true;
+    host.saveChoice.reset();
+    EXPECT_FALSE(doc.OpenCopy(example));
+    EXPECT_EQ(table.GetCell(1, 1), "dec");
+    EXPECT_TRUE(doc.FileChanged());
+
+    // A missing file: an error, the document as it was.
+    host.answerJa = false;
+    EXPECT_FALSE(doc.OpenCopy(Path("missing.tlp")));
+    EXPECT_EQ(host.errors.size(), 1);
+    EXPECT_EQ(table.GetCell(1, 1), "dec");
+    EXPECT_TRUE(doc.FileChanged());
+    EXPECT_EQ(doc.Filename(), kUntitledName);
+}
+
+} // namespace

@@ -3,11 +3,12 @@
 # desktop finds there; then builds the Debian package, looks into it,
 # unpacks it into a throw-away root and runs tolvar-cli from there.
 #
-#   check_install.sh BUILD_DIR VERSION EXAMPLE.tlp
+#   check_install.sh BUILD_DIR VERSION EXAMPLE.tlp EXAMPLES_DIR
 set -u
 build=$1
 version=$2
 example=$3
+examples=$4
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -54,6 +55,12 @@ expected=(
   share/doc/tolvar/changelog.Debian.gz
   share/lintian/overrides/tolvar
 )
+# The example programs with their cases, as the source folder holds them.
+example_files=$(cd "$examples" && find . -type f \( -name '*.tlp' -o -name '*.tlt' \) | sed 's|^\./||' | sort)
+[ -n "$example_files" ] || fail "no example programs in $examples"
+for f in $example_files; do
+  expected+=(share/tolvar/examples/$f)
+done
 for s in $sizes; do
   expected+=(share/icons/hicolor/${s}x${s}/apps/$app_id.png)
   expected+=(share/icons/hicolor/${s}x${s}/mimetypes/application-x-tolvar-program.png)
@@ -161,6 +168,14 @@ out=$("$prefix/bin/tolvar-cli" run "$example" --type word --set 1=6 --set 2=7)
 code=$?
 [ $code -eq 0 ] || fail "installed tolvar-cli run exited with $code"
 grep -qx 'Register 3: 42' <<<"$out" || fail "installed tolvar-cli run computed: $out"
+
+# Every installed example passes its cases in both languages.
+for cases in "$prefix"/share/tolvar/examples/*.tlt; do
+  name=$(basename "$cases" .tlt)
+  "$prefix/bin/tolvar-cli" test "$cases" "$prefix/share/tolvar/examples/de/$name.tlp" \
+    "$prefix/share/tolvar/examples/en/$name.tlp" --summary >"$work/example.log" 2>&1 ||
+    fail "the installed example $name fails its cases: $(cat "$work/example.log")"
+done
 
 # ---- the Debian package -----------------------------------------------------
 if ! have cpack || ! have dpkg-deb; then

@@ -123,8 +123,9 @@ TEST_F(MainActionsTest, MenusHoldTheirItemsInOrderWithRules) {
         const char* menu;
         const char* items;
     } menus[] = {
-        {"mnuFile", "mnuBtnNew mnuBtnOpen - mnuBtnSave mnuBtnSaveAs - [mnuExport] - mnuBtnPrint "
-                    "mnuBtnPrintPreview mnuBtnTestCases - mnuBtnExit"},
+        {"mnuFile",
+         "mnuBtnNew mnuBtnOpen [mnuExamples] - mnuBtnSave mnuBtnSaveAs - [mnuExport] - mnuBtnPrint "
+         "mnuBtnPrintPreview mnuBtnTestCases - mnuBtnExit"},
         {"mnuExport", "mnuBtnExpBack mnuBtnExpTxt"},
         {"mnuEdit", "mnuBtnAddRow mnuBtnDelRow mnuBtnTrace - mnuBtnDelComment"},
         {"mnuSettings", "[mnuRegisterType] [mnuZoom] mnuBtnSettings"},

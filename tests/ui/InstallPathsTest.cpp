@@ -33,4 +33,32 @@ TEST(InstallPaths, FindHelpDocumentTakesTheFirstThatExists) {
     EXPECT_EQ(FindHelpDocument(bin), beside);
 }
 
+TEST(InstallPaths, ExampleFolderIsLookedForBesideTheProgramThenInTheShareFolder) {
+    EXPECT_EQ(ExampleFolderCandidates("/opt/tolvar/bin"),
+              QStringList({"/opt/tolvar/bin/examples", "/opt/tolvar/share/tolvar/examples"}));
+}
+
+// Only a folder counts: a file that happens to be called "examples" beside
+// the program does not hide the installed folder.
+TEST(InstallPaths, FindExampleFolderTakesTheFirstFolderThatExists) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString bin = root.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString shared = root.filePath("share/tolvar/examples");
+    const QString beside = bin + "/examples";
+
+    EXPECT_TRUE(FindExampleFolder(bin).isEmpty());
+    {
+        QFile file(beside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(FindExampleFolder(bin).isEmpty());
+    ASSERT_TRUE(QDir().mkpath(shared));
+    EXPECT_EQ(FindExampleFolder(bin), shared);
+    ASSERT_TRUE(QFile::remove(beside));
+    ASSERT_TRUE(QDir().mkpath(beside));
+    EXPECT_EQ(FindExampleFolder(bin), beside);
+}
+
 } // namespace
