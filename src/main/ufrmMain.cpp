@@ -422,6 +422,7 @@ void TfrmMain::mnuBtnOpenClick() {
 // lowered, so no register the user filled is dropped.
 void TfrmMain::mnuBtnExampleClick(const QString& programFile) {
     if (!fDocument->OpenCopy(programFile)) return;
+    fBreakpoints->Clear();
     TExampleRegisters needs;
     if (!ReadExampleRegisters(programFile, needs)) return;
     const int count = std::max(needs.count, fRegisters.Count());
@@ -621,7 +622,9 @@ void TfrmMain::mnuBtnAboutClick() {
 void TfrmMain::statusBarClick(const QPoint& position) {
     // Only the web-link panel reacts; whether the desktop opened the page
     // is not looked at.
-    if (statusBar->PanelAt(position.x()) == pnlWeb) OpenWithDesktop(QUrl(MakerWebAddress()));
+    // While the panel tells where a run stopped, it is no link.
+    if (statusBar->PanelAt(position.x()) == pnlWeb && !statusBar->HasNotice(pnlWeb))
+        OpenWithDesktop(QUrl(MakerWebAddress()));
 }
 
 // ---------------------------------------------------------------------------

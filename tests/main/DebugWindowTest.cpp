@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "uBreakpoints.h"
 #include "uFrameRegister.h"
+#include "uHelp.h"
 #include "uMainStatusBar.h"
 #include "uRunHistory.h"
 #include "uTrace.h"
@@ -122,11 +123,24 @@ TEST_F(DebugWindowTest, ARunStopsBeforeABreakpointQuietlyAndStartGoesOnFromThere
     EXPECT_TRUE(Button("btnReset")->isEnabled());
     EXPECT_TRUE(sgProgram()->EditingEnabled());
 
+    // The panel is no link while it shows the notice.
+    QList<QUrl> opened;
+    SetDesktopOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const QRect web = statusBar()->PanelRect(pnlWeb);
+    QTest::mouseClick(statusBar(), Qt::LeftButton, {}, web.center());
+    EXPECT_TRUE(opened.isEmpty());
+
     // Start goes on from row 3, past its breakpoint, to stp.
     Click("btnStart");
     EXPECT_EQ(RegisterPanel(0)->Value(), 3);
     EXPECT_EQ(RegisterPanel(1)->Value(), 1);
     EXPECT_EQ(StatusText(pnlWeb), credit) << "the notice goes with the next run";
+    QTest::mouseClick(statusBar(), Qt::LeftButton, {}, web.center());
+    EXPECT_EQ(opened.size(), 1) << "a link again";
+    SetDesktopOpener({});
     EXPECT_TRUE(messages.empty());
 }
 
