@@ -126,12 +126,73 @@ void ProgramTable::SetCell(int col, int row, const QString& text) {
         UpdateFilled(row);
         break;
     default:
-        r.param = text;
-        r.paramValue = StrToIntDef(text, 0);
-        UpdateFilled(row);
+        WriteParam(row, text);
         break;
     }
     EmitRowChanged(row, col, col);
+}
+
+void ProgramTable::WriteParam(int row, const QString& text) {
+    Row& r = fRows[size_t(row)];
+    r.param = text;
+    r.paramValue = StrToIntDef(text, 0);
+    UpdateFilled(row);
+}
+
+void ProgramTable::SetParamTexts(const std::vector<std::pair<int, QString>>& texts) {
+    int low = RowCount();
+    int high = 0;
+    for (const auto& [row, text] : texts) {
+        if (row <= 0 || row >= RowCount()) continue;
+        WriteParam(row, text);
+        low = std::min(low, row);
+        high = std::max(high, row);
+    }
+    if (low <= high)
+        emit dataChanged(index(low - 1, ColParam), index(high - 1, ColParam), {Qt::DisplayRole});
+}
+
+void ProgramTable::MoveOddLabels(int from, int delta) {
+    if (fOddLabels.isEmpty()) return;
+    QHash<int, QString> moved;
+    for (auto it = fOddLabels.cbegin(); it != fOddLabels.cend(); ++it) {
+        if (it.key() < from)
+            moved.insert(it.key(), it.value());
+        else if (delta > 0 || it.key() >= from - delta)
+            moved.insert(it.key() + delta, it.value());
+    }
+    fOddLabels.swap(moved);
+}
+
+void ProgramTable::InsertEmptyRows(int first, int count) {
+    if (count < 1) return;
+    const int old = RowCount();
+    first = std::clamp(first, 1, old);
+    beginInsertRows(QModelIndex(), old - 1, old + count - 2);
+    fRows.insert(fRows.begin() + first, size_t(count), Row());
+    MoveOddLabels(first, count);
+    LabelsStaleFrom(first);
+    endInsertRows();
+    if (first < old)
+        emit dataChanged(index(first - 1, ColLabel), index(RowCount() - 2, ColParam),
+                         {Qt::DisplayRole});
+}
+
+void ProgramTable::DeleteRows(int first, int count) {
+    const int old = RowCount();
+    if (first < 1 || first >= old) return;
+    count = std::min(count, old - first);
+    if (count < 1) return;
+    beginRemoveRows(QModelIndex(), old - 1 - count, old - 2);
+    for (int r = first; r < first + count; ++r)
+        fFilledRows -= fRows[size_t(r)].filled;
+    fRows.erase(fRows.begin() + first, fRows.begin() + first + count);
+    MoveOddLabels(first, -count);
+    LabelsStaleFrom(first);
+    endRemoveRows();
+    if (first < RowCount())
+        emit dataChanged(index(first - 1, ColLabel), index(RowCount() - 2, ColParam),
+                         {Qt::DisplayRole});
 }
 
 void ProgramTable::UpdateFilled(int row) {

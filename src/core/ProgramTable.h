@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Command indices of the instruction set. Any text outside the command list
@@ -56,6 +57,21 @@ public:
     void ClearRow(int row);
     void CopyRow(int source, int target);
     void RenumberLabels();
+
+    // Inserts `count` empty rows before program row `first` (1 .. RowCount();
+    // RowCount() appends); the rows from `first` on move down. A view sees
+    // what copying them down row by row would show: rows appended at the
+    // end and the rows from `first` on changed, so what it keeps by row
+    // number (its current cell) stays at that number. One move of the
+    // rows, not one signal per row.
+    void InsertEmptyRows(int first, int count);
+    // Removes the program rows first .. first + count - 1 that exist; the
+    // rows behind move up. A view sees the rows from `first` on changed and
+    // the last rows removed.
+    void DeleteRows(int first, int count);
+    // Writes the parameter texts of several rows (row, text) with one
+    // change signal for the rows they span.
+    void SetParamTexts(const std::vector<std::pair<int, QString>>& texts);
 
     // Command index and parameter of `row`, read from its current texts.
     TDecodedRow DecodeRow(int row) const {
@@ -131,6 +147,10 @@ private:
     void UpdateFilled(int row);
     // A write to row `row` may have left its label other than "row:".
     void LabelsStaleFrom(int row) { fLabelsFrom = std::min(fLabelsFrom, row); }
+    // Odd labels of rows >= `from` move by `delta` rows; for delta < 0 the
+    // labels of the -delta rows from `from` on go with their rows.
+    void MoveOddLabels(int from, int delta);
+    void WriteParam(int row, const QString& text);
 
     std::vector<Row> fRows;
     QHash<int, QString> fOddLabels; // row -> label text not of the form "n:"

@@ -25,6 +25,13 @@ bool HasProgram(const ProgramTable& table) {
     return !table.IsBlank();
 }
 
+void ApplyParamEdit(ProgramTable& table, int row, const QString& digits) {
+    if (row >= 1 && row < table.RowCount() && table.GetCell(ProgramTable::ColParam, row) != digits)
+        table.SetCell(ProgramTable::ColParam, row, digits);
+    KeepSpareRows(table);
+    table.RenumberLabels();
+}
+
 void KeepSpareRows(ProgramTable& table) {
     if (!IsEmptyRow(table, table.RowCount() - 1)) table.SetRowCount(table.RowCount() + 1);
     if (!IsEmptyRow(table, table.RowCount() - 2)) table.SetRowCount(table.RowCount() + 1);
@@ -40,8 +47,11 @@ bool IsIsz(const ProgramTable& table, int row) {
     return table.GetCell(ProgramTable::ColCmd, row).toLower() == QLatin1String("isz");
 }
 
+// The decoded command compares the whole text without regard to case, as
+// "in lower case exactly jmp" does, without building a lower-case copy of
+// every row's command.
 bool IsJmp(const ProgramTable& table, int row) {
-    return table.GetCell(ProgramTable::ColCmd, row).toLower() == QLatin1String("jmp");
+    return table.DecodeRow(row).command == cmdJmp;
 }
 
 // Asks once when one of `rows` holds "isz"; true when the operation goes on.
@@ -51,20 +61,66 @@ bool ConfirmIsz(const ProgramTable& table, std::initializer_list<int> rows,
     return confirm && confirm(IszWarningText());
 }
 
+// True when `text` is exactly what QString::number writes for its value.
+bool IsPlainNumber(QStringView text) {
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    if (i >= text.size()) return false;
+    if (text[i] == u'0') return text.size() == i + 1 && i == 0;
+    for (; i < text.size(); ++i)
+        if (text[i] < u'0' || text[i] > u'9') return false;
+    return true;
+}
+
 // Adds `delta` to every "jmp" target >= `from`, written back in decimal.
 // A raised target stops at the largest row number there can be: past it
 // the text would no longer read as a number, which would turn a jump to a
 // row beyond the program into an invalid one and not survive a reload.
-void ShiftJumpTargets(ProgramTable& table, int from, int delta) {
+// `record` learns what the reverse cannot work out from the new texts.
+void ShiftJumpTargets(ProgramTable& table, int from, int delta, TRowShiftRecord* record) {
     constexpr qint64 kLargest = std::numeric_limits<qint32>::max();
+    std::vector<std::pair<int, QString>> texts;
+    for (int row = 1; row < table.RowCount(); ++row) {
+        if (!IsJmp(table, row)) continue;
+        const QString& text = table.GetCell(ProgramTable::ColParam, row);
+        qint64 target = 0;
+        if (!ReadJumpTarget(text, target)) continue;
+        if (target < from) {
+            // A kept target that reads like a lowered one.
+            if (record && delta < 0 && target >= qint64(from) + delta)
+                record->keptJumps.push_back(row);
+            continue;
+        }
+        const qint64 moved = std::min(target + delta, kLargest);
+        if (record && (moved != target + delta || !IsPlainNumber(text)))
+            record->oddJumps.emplace_back(row, text);
+        if (moved != target) texts.emplace_back(row, QString::number(moved));
+    }
+    table.SetParamTexts(texts);
+}
+
+// The reverse of ShiftJumpTargets by `delta` from `from`, on the table it
+// left: targets that now read >= from + delta go back.
+void UnshiftJumpTargets(ProgramTable& table, const TRowShiftRecord& record, int delta) {
+    const qint64 movedFrom = qint64(record.jumpsFrom) + delta;
+    std::vector<std::pair<int, QString>> texts;
+    auto odd = record.oddJumps.begin();
+    auto kept = record.keptJumps.begin();
     for (int row = 1; row < table.RowCount(); ++row) {
         if (!IsJmp(table, row)) continue;
         qint64 target = 0;
         if (!ReadJumpTarget(table.GetCell(ProgramTable::ColParam, row), target)) continue;
-        if (target < from) continue;
-        const qint64 moved = std::min(target + delta, kLargest);
-        if (moved != target) table.SetCell(ProgramTable::ColParam, row, QString::number(moved));
+        if (target < movedFrom) continue;
+        while (kept != record.keptJumps.end() && *kept < row)
+            ++kept;
+        if (kept != record.keptJumps.end() && *kept == row) continue;
+        while (odd != record.oddJumps.end() && odd->first < row)
+            ++odd;
+        if (odd != record.oddJumps.end() && odd->first == row)
+            texts.emplace_back(row, odd->second);
+        else
+            texts.emplace_back(row, QString::number(target - delta));
     }
+    table.SetParamTexts(texts);
 }
 
 } // namespace
@@ -74,6 +130,10 @@ QString IszWarningText() {
                           "Diese wird durch den Befehl fehlerhaft.\r\n"
                           "\r\n"
                           "Möchten Sie die Aktion dennoch durchführen?");
+}
+
+bool AlwaysConfirm(const QString&) {
+    return true;
 }
 
 int FirstIszRow(const ProgramTable& table, std::initializer_list<int> rows) {
@@ -104,6 +164,11 @@ bool ReadJumpTarget(QStringView text, qint64& target) {
 }
 
 bool InsertProgramRows(ProgramTable& table, int first, int count, const TConfirmIsz& confirm) {
+    return InsertProgramRows(table, first, count, confirm, nullptr);
+}
+
+bool InsertProgramRows(ProgramTable& table, int first, int count, const TConfirmIsz& confirm,
+                       TRowShiftRecord* record) {
     if (count < 1) return false;
     const int n = table.RowCount() - 1;
     // Past the end nothing moves and the new rows are appended; "Nach
@@ -111,19 +176,31 @@ bool InsertProgramRows(ProgramTable& table, int first, int count, const TConfirm
     first = std::max(first, 1);
     if (!ConfirmIsz(table, {first - 1, first - 2}, confirm)) return false;
 
-    table.SetRowCount(table.RowCount() + count);
-    // From the bottom up, so that no row is overwritten before it is copied.
-    for (int b = n; b >= first; --b)
-        table.CopyRow(b, b + count);
-    for (int r = first; r < first + count && r < table.RowCount(); ++r)
-        table.ClearRow(r);
-    ShiftJumpTargets(table, first, count);
+    // The rows from `first` on move down as if copied from the bottom up,
+    // and the rows they leave are empty.
+    const int at = std::min(first, n + 1);
+    if (record) *record = {at, first, count, n + 1, n + 1 + count, {}, {}, {}};
+    table.InsertEmptyRows(at, count);
+    ShiftJumpTargets(table, first, count, record);
     table.RenumberLabels();
     table.NotifyRowsShifted(first, count);
     return true;
 }
 
+void UndoInsertProgramRows(ProgramTable& table, const TRowShiftRecord& record) {
+    UnshiftJumpTargets(table, record, record.count);
+    table.DeleteRows(record.first, record.count);
+    table.SetRowCount(record.rowCountBefore);
+    table.RenumberLabels();
+    table.NotifyRowsShifted(record.jumpsFrom, -record.count);
+}
+
 bool DeleteProgramRows(ProgramTable& table, int start, int count, const TConfirmIsz& confirm) {
+    return DeleteProgramRows(table, start, count, confirm, nullptr);
+}
+
+bool DeleteProgramRows(ProgramTable& table, int start, int count, const TConfirmIsz& confirm,
+                       TRowShiftRecord* record) {
     const int n = table.RowCount() - 1;
     start = std::max(start, 1);
     // Only the rows that exist are deleted.
@@ -131,13 +208,31 @@ bool DeleteProgramRows(ProgramTable& table, int start, int count, const TConfirm
     if (count < 1) return false;
     if (!ConfirmIsz(table, {start, start - 1, start - 2}, confirm)) return false;
 
-    for (int x = start; x <= n - count; ++x) {
-        table.CopyRow(x + count, x);
-        table.ClearRow(x + count);
+    if (record) {
+        *record = {start, start, count, n + 1, n + 1 - count, {}, {}, {}};
+        record->deletedRows.reserve(size_t(count));
+        for (int r = start; r < start + count; ++r)
+            record->deletedRows.emplace_back(table.GetCell(ProgramTable::ColCmd, r),
+                                             table.GetCell(ProgramTable::ColParam, r));
     }
-    table.SetRowCount(table.RowCount() - count);
-    ShiftJumpTargets(table, start, -count);
+    // The rows behind move up as if copied from the top down.
+    table.DeleteRows(start, count);
+    ShiftJumpTargets(table, start, -count, record);
     table.RenumberLabels();
     table.NotifyRowsShifted(start, -count);
     return true;
+}
+
+void UndoDeleteProgramRows(ProgramTable& table, const TRowShiftRecord& record) {
+    UnshiftJumpTargets(table, record, -record.count);
+    table.InsertEmptyRows(record.first, record.count);
+    int row = record.first;
+    for (const auto& [command, param] : record.deletedRows) {
+        table.SetCell(ProgramTable::ColCmd, row, command);
+        table.SetCell(ProgramTable::ColParam, row, param);
+        ++row;
+    }
+    table.SetRowCount(record.rowCountBefore);
+    table.RenumberLabels();
+    table.NotifyRowsShifted(record.first, record.count);
 }

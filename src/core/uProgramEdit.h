@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 // The editing rules of the program on the table alone: what a parameter
 // may hold, which rows count as empty, the spare rows at the end, and
@@ -28,6 +30,9 @@ bool HasProgram(const ProgramTable& table);
 // once, and gives back surplus empty rows one per call. Never leaves fewer
 // than the header and two program rows. Does not renumber.
 void KeepSpareRows(ProgramTable& table);
+// The table's part of a parameter edit: row `row` gets the parameter
+// `digits` (when it differs), then the spare rows and the labels follow.
+void ApplyParamEdit(ProgramTable& table, int row, const QString& digits);
 
 // ---- Inserting and deleting rows ----------------------------------------
 
@@ -64,7 +69,36 @@ inline int FirstInsertedRow(int row, bool after) {
 // reaches that row, so the program does the same, and the text still
 // reads as a number); labels are renumbered. Returns whether the table
 // changed (false on Nein or a count below 1).
+// What an insertion or deletion did, so that it can be taken back exactly
+// without a copy of the program: where rows went, the deleted rows' texts
+// and the few jump targets whose old text does not follow from the new one.
+struct TRowShiftRecord {
+    int first = 0;          // first row inserted / deleted (after clamping)
+    int jumpsFrom = 0;      // jump targets >= this were renumbered
+    int count = 0;          // rows inserted / deleted
+    int rowCountBefore = 0; // RowCount() before
+    int rowCountAfter = 0;  // RowCount() after
+    // Command and parameter of each deleted row, in order.
+    std::vector<std::pair<QString, QString>> deletedRows;
+    // Renumbered jumps whose old text is not the new target minus the
+    // shift ("+7", "007", a target stopped at the largest row number):
+    // row in the table after the operation, old text; ascending rows.
+    std::vector<std::pair<int, QString>> oddJumps;
+    // Deletion: jumps left alone whose target now reads like a lowered one
+    // (rows after the operation, ascending).
+    std::vector<int> keptJumps;
+};
+
+// Always answers the "isz" warning with Ja: for doing again what the user
+// already allowed.
+bool AlwaysConfirm(const QString& text);
+
 bool InsertProgramRows(ProgramTable& table, int first, int count, const TConfirmIsz& confirm);
+bool InsertProgramRows(ProgramTable& table, int first, int count, const TConfirmIsz& confirm,
+                       TRowShiftRecord* record);
+// Takes back an insertion that `record` describes; the table must be as
+// the insertion left it (trailing empty rows aside).
+void UndoInsertProgramRows(ProgramTable& table, const TRowShiftRecord& record);
 
 // Deletes the rows `start` .. start + count - 1; of a range reaching past
 // the last row only the existing rows start .. N go, never a row before
@@ -73,3 +107,8 @@ bool InsertProgramRows(ProgramTable& table, int first, int count, const TConfirm
 // number of rows deleted; labels are renumbered. Returns whether the
 // table changed (false on Nein or when no row lies in the range).
 bool DeleteProgramRows(ProgramTable& table, int start, int count, const TConfirmIsz& confirm);
+bool DeleteProgramRows(ProgramTable& table, int start, int count, const TConfirmIsz& confirm,
+                       TRowShiftRecord* record);
+// Takes back a deletion that `record` describes; the table must be as the
+// deletion left it (trailing empty rows aside).
+void UndoDeleteProgramRows(ProgramTable& table, const TRowShiftRecord& record);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -20,7 +21,48 @@ TCommentBox::TCommentBox(QWidget* parent) : QPlainTextEdit(parent) {
     // Alt+Del ("Kommentar löschen"), Ctrl+Del and the other window shortcuts
     // also work while the comment has the focus.
     GiveShortcutsToActions(this);
+    // Installed after, so it is asked first.
+    installEventFilter(this);
     connect(this, &QPlainTextEdit::textChanged, this, &TCommentBox::mmCommentChange);
+}
+
+namespace {
+enum class TTextHistoryKey { None, Undo, Redo };
+
+TTextHistoryKey HistoryKey(const QKeyEvent* event) {
+    const QKeyCombination key = event->keyCombination();
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) return TTextHistoryKey::Undo;
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+        key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z))
+        return TTextHistoryKey::Redo;
+    return TTextHistoryKey::None;
+}
+} // namespace
+
+bool TCommentBox::eventFilter(QObject* watched, QEvent* event) {
+    // Claiming the override keeps the key from the window's Undo and Redo.
+    if (watched == this && event->type() == QEvent::ShortcutOverride &&
+        HistoryKey(static_cast<QKeyEvent*>(event)) != TTextHistoryKey::None) {
+        event->accept();
+        return true;
+    }
+    return QPlainTextEdit::eventFilter(watched, event);
+}
+
+void TCommentBox::keyPressEvent(QKeyEvent* event) {
+    switch (HistoryKey(event)) {
+    case TTextHistoryKey::Undo:
+        undo();
+        event->accept();
+        return;
+    case TTextHistoryKey::Redo:
+        redo();
+        event->accept();
+        return;
+    case TTextHistoryKey::None:
+        break;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 int TCommentBox::DisplayedLineCount() const {

@@ -44,6 +44,12 @@ signals:
     // document as changed.
     void CommentChanged();
 
+protected:
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z stay with the box: they undo and redo
+    // its own typing, not the program's edits.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void mmCommentChange();
 

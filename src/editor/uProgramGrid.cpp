@@ -4,6 +4,7 @@
 #include "uActionShortcuts.h"
 #include "uBreakpoints.h"
 #include "uComboBoxWTab.h"
+#include "uProgramEdits.h"
 #include "uZoom.h"
 
 #include <QApplication>
@@ -201,6 +202,11 @@ void TProgramGrid::BreakpointsChanged() {
     viewport()->update();
 }
 
+void TProgramGrid::SetEdits(TProgramEdits* edits) {
+    fEdits = edits;
+    if (edits) edits->SetEnabled(fEditingEnabled);
+}
+
 void TProgramGrid::ApplyColumnWidths() {
     if (!model()) return;
     for (int c = 0; c < ProgramTable::ColumnCount; ++c)
@@ -229,6 +235,7 @@ void TProgramGrid::SetEditingEnabled(bool enabled) {
         CloseChooser();
     }
     fEditingEnabled = enabled;
+    if (fEdits) fEdits->SetEnabled(enabled);
     UpdateEditor(false);
 }
 
@@ -379,9 +386,6 @@ void TProgramGrid::sgProgramSetEditText(int col, int row, const QString& text) {
     {
         const QScopedValueRollback inRule(fInRule, true);
         const QString digits = FilterDigits(text);
-        if (row >= 1 && row < fTable->RowCount() &&
-            fTable->GetCell(ProgramTable::ColParam, row) != digits)
-            fTable->SetCell(ProgramTable::ColParam, row, digits);
         if (row == fEditRow && fEdit->isVisible()) {
             if (fEdit->text() != digits) {
                 const QSignalBlocker quiet(fEdit);
@@ -389,8 +393,12 @@ void TProgramGrid::sgProgramSetEditText(int col, int row, const QString& text) {
             }
             fEdit->setCursorPosition(int(digits.size()));
         }
-        KeepSpareRows(*fTable);
-        fTable->RenumberLabels();
+        // The cell, the spare rows and the labels; with a history as one
+        // undo command.
+        if (fEdits)
+            fEdits->EditParam(row, digits);
+        else
+            ApplyParamEdit(*fTable, row, digits);
     }
     if (HasProgram(*fTable)) emit ProgramEdited();
 }
@@ -403,6 +411,8 @@ void TProgramGrid::OnEditTextChanged(const QString& text) {
 void TProgramGrid::EndEdit() {
     if (fEditRow > 0 && fEdit->isVisible())
         sgProgramSetEditText(ProgramTable::ColParam, fEditRow, fEdit->text());
+    // Keystrokes after this start a command of their own.
+    if (fEdits) fEdits->EndTyping();
 }
 
 void TProgramGrid::LoadEditorText() {
@@ -428,6 +438,7 @@ void TProgramGrid::UpdateEditor(bool reload) {
     const int row = current.row() + 1;
     if (fState == TEditState::Idle) fState = TEditState::EditingParam;
     if (row != fEditRow || reload) {
+        if (fEdits && row != fEditRow) fEdits->EndTyping();
         fEditRow = row;
         LoadEditorText();
         fEdit->selectAll();
@@ -571,7 +582,7 @@ void TProgramGrid::cbxInplaceKeyDown(QKeyEvent* event) {
         // Deleting a command that is already empty changes nothing.
         if (fTable && fInplaceRow >= 1 && fInplaceRow < fTable->RowCount() &&
             !fTable->GetCell(ProgramTable::ColCmd, fInplaceRow).isEmpty()) {
-            fTable->SetCell(ProgramTable::ColCmd, fInplaceRow, QString());
+            WriteCommand(QString());
             emit CommandChanged();
         }
         return;
@@ -585,8 +596,15 @@ void TProgramGrid::cbxInplaceSelect(int index) {
     const QString command = index >= 0 ? fChooser->itemText(index) : QString();
     // Choosing what the cell already holds is no change.
     if (fTable->GetCell(ProgramTable::ColCmd, fInplaceRow) == command) return;
-    fTable->SetCell(ProgramTable::ColCmd, fInplaceRow, command);
+    WriteCommand(command);
     emit CommandChanged();
+}
+
+void TProgramGrid::WriteCommand(const QString& command) {
+    if (fEdits)
+        fEdits->SetCommand(fInplaceRow, command);
+    else
+        fTable->SetCell(ProgramTable::ColCmd, fInplaceRow, command);
 }
 
 // The chooser lost the focus: it hides. The focus goes back to the grid

@@ -12,6 +12,7 @@
 #include <QTableView>
 
 class TComboBoxWTab;
+#include "uProgramEdits.h"
 class QLineEdit;
 
 // ---- The program grid ---------------------------------------------------
@@ -49,6 +50,11 @@ public:
 
     void SetTable(ProgramTable* table);
     ProgramTable* Table() const { return fTable.data(); }
+    // The document's edit history, for the table set here: every change the
+    // grid makes goes through it as an undo command. Without it the grid
+    // writes the table directly. The editing switch turns its Undo and
+    // Redo off and on with the grid's editing.
+    void SetEdits(TProgramEdits* edits);
 
     // Takes `chooser` as the command chooser: gives it the command list,
     // turns WantTabs on, hides it and binds its key, select and exit events.
@@ -126,6 +132,8 @@ private:
     void cbxInplaceKeyDown(QKeyEvent* event);
     void cbxInplaceSelect(int index);
     void cbxInplaceExit();
+    // Writes the chooser's row's command cell (through the history).
+    void WriteCommand(const QString& command);
     void PlaceInplaceEditor(int col, int row);
 
     // Moves the current cell through the selection rule; `endEdit` runs the
@@ -159,6 +167,7 @@ private:
     void OnScrolled();
 
     QPointer<ProgramTable> fTable; // the window owns it; it may go first
+    QPointer<TProgramEdits> fEdits;
     QLineEdit* fEdit = nullptr;
     TComboBoxWTab* fChooser = nullptr;
     QPointer<QWidget> fIPE; // the active in-place editor: the chooser once used

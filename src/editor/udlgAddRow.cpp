@@ -1,6 +1,7 @@
 #include "udlgAddRow.h"
 
 #include "uClampSpinBox.h"
+#include "uProgramEdits.h"
 #include "uFonts.h"
 
 #include <QLabel>
@@ -57,7 +58,9 @@ void TdlgAddRow::Prepare(int rowCount, int row, bool after) {
 void TdlgAddRow::btnOKClick() {
     const int first = FirstInsertedRow(jvRow->Value(), rbAfter->isChecked());
     const int count = jvCount->Value();
-    if (Table() && InsertProgramRows(*Table(), first, count, Confirm())) emit TableChanged();
+    const bool changed = Edits() ? Edits()->InsertRows(first, count, Confirm())
+                                 : Table() && InsertProgramRows(*Table(), first, count, Confirm());
+    if (changed) emit TableChanged();
     accept();
 }
 

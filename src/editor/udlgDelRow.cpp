@@ -1,6 +1,7 @@
 #include "udlgDelRow.h"
 
 #include "uClampSpinBox.h"
+#include "uProgramEdits.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,7 +43,9 @@ void TdlgDelRow::Prepare(int rowCount, int row) {
 void TdlgDelRow::btnOKClick() {
     const int start = jvStart->Value();
     const int count = jvCount->Value();
-    if (Table() && DeleteProgramRows(*Table(), start, count, Confirm())) emit TableChanged();
+    const bool changed = Edits() ? Edits()->DeleteRows(start, count, Confirm())
+                                 : Table() && DeleteProgramRows(*Table(), start, count, Confirm());
+    if (changed) emit TableChanged();
     accept();
 }
 

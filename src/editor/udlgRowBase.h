@@ -9,6 +9,7 @@
 class QLabel;
 class QPushButton;
 class TClampSpinBox;
+#include "uProgramEdits.h"
 
 // What the row dialogs share: a fixed-size Tahoma dialog with OK and
 // Abbrechen buttons of which neither is the default, Escape that does not
@@ -21,6 +22,9 @@ public:
     // The table OK works on and the answer to the "isz" warning.
     void SetTable(ProgramTable* table);
     void SetConfirm(TConfirmIsz confirm) { fConfirm = std::move(confirm); }
+    // The document's edit history: OK then changes the table through it, as
+    // one undo command. Without it OK writes the table directly.
+    void SetEdits(TProgramEdits* edits) { fEdits = edits; }
 
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
@@ -53,6 +57,7 @@ protected:
 
     ProgramTable* Table() const { return fTable.data(); }
     const TConfirmIsz& Confirm() const { return fConfirm; }
+    TProgramEdits* Edits() const { return fEdits.data(); }
 
     // Where the frame's centre goes at an opening; none leaves it in place.
     virtual std::optional<QPoint> FrameCentre() const = 0;
@@ -66,4 +71,5 @@ private:
 
     QPointer<ProgramTable> fTable;
     TConfirmIsz fConfirm;
+    QPointer<TProgramEdits> fEdits;
 };

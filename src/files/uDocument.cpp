@@ -46,7 +46,7 @@ TDocumentState ReadProgramOrImport(const QString& fileName, ProgramTable& table,
 }
 
 bool TDocument::OfferSave(const QString& question) {
-    if (!fFileChanged || !fHost.AskYesNo(question)) return true;
+    if (!FileChanged() || !fHost.AskYesNo(question)) return true;
     // Ja, but the save was cancelled or failed: the work would be lost, so
     // the command that asked ends here and the document stays.
     return Save();
@@ -59,6 +59,7 @@ void TDocument::Clear() {
     fTable.RenumberLabels();
     fHost.MakeFirstParamCurrent();
     fHost.SetCommentLines({});
+    fHost.ProgramReplaced();
 }
 
 bool TDocument::New() {
@@ -146,6 +147,7 @@ bool TDocument::SaveProgram(const QString& fileName) {
     TDocumentState state;
     if (!Attempt(fHost, [&] { state = ::SaveProgram(fileName, fTable, fHost.CommentLines()); }))
         return false;
+    fHost.ProgramSaved();
     Adopt(state);
     return true;
 }
@@ -157,6 +159,7 @@ bool TDocument::ReplaceBy(const TReader& read, const QString& fileName, const QS
     if (!Attempt(fHost, [&] { state = read(fileName, fTable, comment); })) return false;
     if (asName) state = {*asName, panelText, false};
     fHost.SetCommentLines(comment);
+    fHost.ProgramReplaced();
     Adopt(state); // after the comment, whose filling counts as a change
     return true;
 }

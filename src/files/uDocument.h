@@ -38,6 +38,13 @@ public:
     virtual void SetFileNamePanel(const QString& text) = 0;
     // Makes the parameter cell of row 1 the grid's current cell.
     virtual void MakeFirstParamCurrent() = 0;
+
+    // The program's edit history, where the host keeps one: whether the
+    // program differs from the one last saved or opened, and the news that
+    // it was saved, or replaced by New or Open (an empty history).
+    virtual bool ProgramChanged() const { return false; }
+    virtual void ProgramSaved() {}
+    virtual void ProgramReplaced() {}
 };
 
 // True for a name that ends in ".tlc" (any case): such a file is imported
@@ -60,11 +67,16 @@ public:
     TDocument(ProgramTable& table, IDocumentHost& host) : fTable(table), fHost(host) {}
 
     const QString& Filename() const { return fFilename; }
-    bool FileChanged() const { return fFileChanged; }
+    // Unsaved changes: the program differs from the one saved or opened
+    // (the host's history tells), or the comment or the splitter changed
+    // since, or the document was imported.
+    bool FileChanged() const { return fFileChanged || fHost.ProgramChanged(); }
     bool Loaded() const { return fLoaded; }
     int OpenFilterIndex() const { return fOpenFilterIndex; }
 
-    // Every change of the program or the comment by the user.
+    // A change by the user that the program's history does not cover (the
+    // comment, the splitter; every program change where there is no
+    // history). It lasts until the next Save, Open or New.
     void MarkChanged() { fFileChanged = true; }
 
     // Each returns true when the command went through, false when it ended

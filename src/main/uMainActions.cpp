@@ -40,6 +40,10 @@ const TActionDescriptor kMenuTable[] = {
     {D::Item, "mnuFile", "mnuBtnExit", "Beenden", "Alt+F4", 3, &H::mnuBtnExitClick},
 
     {D::Submenu, "mnuMain", "mnuEdit", "Bearbeiten", nullptr, -1, nullptr},
+    {D::Item, "mnuEdit", "mnuBtnUndo", "Rückgängig", "Ctrl+Z", -1, &H::mnuBtnUndoClick},
+    {D::Item, "mnuEdit", "mnuBtnRedo", "Wiederholen", "Ctrl+Y; Ctrl+Shift+Z", -1,
+     &H::mnuBtnRedoClick},
+    {D::Separator, "mnuEdit", nullptr, nullptr, nullptr, -1, nullptr},
     {D::Item, "mnuEdit", "mnuBtnAddRow", "Zeile(n) einfügen", "Ctrl+I", 8, &H::mnuBtnAddRowClick},
     {D::Item, "mnuEdit", "mnuBtnDelRow", "Zeile(n) löschen", "Ctrl+Del", 5, &H::mnuBtnDelRowClick},
     {D::Item, "mnuEdit", "mnuBtnTrace", "Ablaufprotokoll...", nullptr, -1, &H::mnuBtnTraceClick},
@@ -123,6 +127,8 @@ TMainActions::TMainActions(QMainWindow& window, IMainHandlers& handlers)
         }
     }
     AddZoomLevels(Menu("mnuZoom"));
+    // Nothing to undo or redo in a new window.
+    ShowUndoState(false, QString(), false, QString());
 }
 
 QMenu* TMainActions::MakeMenu(QWidget* parent, const char* name, const QString& caption) {
@@ -232,6 +238,16 @@ void TMainActions::UpdateZoomItems(const std::function<bool(int)>& allowed) {
         level->setChecked(p == percent);
         level->setEnabled(p == percent || allowed(p));
     }
+}
+
+void TMainActions::ShowUndoState(bool canUndo, const QString& undoName, bool canRedo,
+                                 const QString& redoName) {
+    const auto show = [](QAction* item, bool on, const QString& caption, const QString& name) {
+        item->setEnabled(on);
+        item->setText(on && !name.isEmpty() ? caption + QStringLiteral(": ") + name : caption);
+    };
+    show(Action("mnuBtnUndo"), canUndo, tr("Rückgängig"), undoName);
+    show(Action("mnuBtnRedo"), canRedo, tr("Wiederholen"), redoName);
 }
 
 void TMainActions::ApplyZoom() {

@@ -30,6 +30,8 @@ public:
     virtual void mnuBtnPrintPreviewClick() = 0;
     virtual void mnuBtnTestCasesClick() = 0;
     virtual void mnuBtnExitClick() = 0;
+    virtual void mnuBtnUndoClick() = 0;
+    virtual void mnuBtnRedoClick() = 0;
     virtual void mnuBtnAddRowClick() = 0;
     virtual void mnuBtnDelRowClick() = 0;
     virtual void mnuBtnDelCommentClick() = 0;
@@ -85,6 +87,10 @@ public:
     // The zoom items: a step is on when its level is allowed; `allowed`
     // tells for a percentage whether the window can show it on its screen.
     void UpdateZoomItems(const std::function<bool(int percent)>& allowed);
+    // "Rückgängig" and "Wiederholen": on when there is something to take
+    // back or do again, with the command's name in the item's text.
+    void ShowUndoState(bool canUndo, const QString& undoName, bool canRedo,
+                       const QString& redoName);
     // Menus are windows of their own and take no font from the window:
     // their fonts follow the zoom here.
     void ApplyZoom();

@@ -2,6 +2,7 @@
 
 #include "uMessageBox.h"
 #include "uProgramArea.h"
+#include "uProgramEdits.h"
 #include "uPrompts.h"
 #include "uStatusBar.h"
 
@@ -55,4 +56,16 @@ void TWindowDocumentHost::SetFileNamePanel(const QString& text) {
 
 void TWindowDocumentHost::MakeFirstParamCurrent() {
     fProgramArea.MakeFirstParamCurrent();
+}
+
+bool TWindowDocumentHost::ProgramChanged() const {
+    return fEdits && fEdits->ProgramChanged();
+}
+
+void TWindowDocumentHost::ProgramSaved() {
+    if (fEdits) fEdits->MarkSaved();
+}
+
+void TWindowDocumentHost::ProgramReplaced() {
+    if (fEdits) fEdits->Reset();
 }

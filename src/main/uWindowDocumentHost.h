@@ -6,6 +6,7 @@
 
 class QWidget;
 class TProgramArea;
+class TProgramEdits;
 class TPrompts;
 class TStatusBar;
 
@@ -32,6 +33,11 @@ public:
     void SetCommentLines(const QStringList& lines) override;
     void SetFileNamePanel(const QString& text) override;
     void MakeFirstParamCurrent() override;
+    // The program's edit history, which New, Open and Save reset or mark.
+    void SetEdits(TProgramEdits* edits) { fEdits = edits; }
+    bool ProgramChanged() const override;
+    void ProgramSaved() override;
+    void ProgramReplaced() override;
 
 private:
     QWidget& fWindow;
@@ -40,4 +46,5 @@ private:
     int fFileNamePanel;
     std::unique_ptr<TPrompts> fRealPrompts;
     TPrompts* fPrompts;
+    TProgramEdits* fEdits = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "uNamed.h"
 #include "uPrintDialogs.h"
 #include "uProgramArea.h"
+#include "uProgramEdits.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
 #include "uRegisterArea.h"
@@ -152,8 +153,9 @@ void TfrmMain::CreateParts() {
     connect(&fTable, &QAbstractItemModel::modelReset, this, &TfrmMain::EndHistory);
     connect(&fRegisters, &RegisterBank::RegisterAdded, this, &TfrmMain::WatchRegister);
     connect(&fRegisters, &RegisterBank::RegisterRemoving, this, &TfrmMain::EndHistory);
-    // Every change of the program or the comment marks the document.
-    connect(fProgramArea, &TProgramArea::ProgramEdited, this, [this] { fDocument->MarkChanged(); });
+    // Program changes mark the document through their history, the comment's
+    // own changes directly.
+    CreateEdits();
     connect(fProgramArea, &TProgramArea::CommentChanged, this, &TfrmMain::mmCommentChange);
     connect(fProgramArea, &TProgramArea::ArrowMoved, fRunDisplay, &TRunDisplay::ReplaceArrow);
     // The grid records the cell under the menu before it asks.
@@ -165,6 +167,25 @@ void TfrmMain::CreateParts() {
     connect(fWindowZoom, &TWindowZoom::LevelsChanged, this, &TfrmMain::UpdateZoomItems);
     fWindowZoom->CentreOnScreen(QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
     UpdateZoomItems();
+}
+
+void TfrmMain::CreateEdits() {
+    fEdits = new TProgramEdits(fTable, this);
+    fEdits->SetCommentAccess([this] { return fProgramArea->CommentLines(); },
+                             [this](const QStringList& lines) {
+                                 const QScopedValueRollback byHistory(fCommentByHistory, true);
+                                 fProgramArea->SetCommentLines(lines);
+                             });
+    fProgramArea->Grid()->SetEdits(fEdits);
+    fDocumentHost->SetEdits(fEdits);
+    connect(fEdits, &TProgramEdits::StateChanged, this, &TfrmMain::UpdateUndoItems);
+    UpdateUndoItems();
+}
+
+void TfrmMain::UpdateUndoItems() {
+    const QUndoStack& stack = fEdits->Stack();
+    fActions->ShowUndoState(fEdits->CanUndo(), stack.undoText(), fEdits->CanRedo(),
+                            stack.redoText());
 }
 
 void TfrmMain::SetTabOrder() {
@@ -493,6 +514,14 @@ void TfrmMain::SetPrintDialogs(TPrintDialogs* dialogs) {
 // ---------------------------------------------------------------------------
 // Program editor commands
 
+void TfrmMain::mnuBtnUndoClick() {
+    fEdits->Undo();
+}
+
+void TfrmMain::mnuBtnRedoClick() {
+    fEdits->Redo();
+}
+
 void TfrmMain::mnuBtnAddRowClick() {
     ShowAddRowDialog(1, false);
 }
@@ -502,8 +531,9 @@ void TfrmMain::mnuBtnDelRowClick() {
 }
 
 void TfrmMain::mnuBtnDelCommentClick() {
-    // Emptying a comment that held text is a change of the document.
-    fProgramArea->ClearComment();
+    // Emptying a comment that held text is a change of the document, on
+    // its history.
+    fEdits->ClearComment();
 }
 
 // The context menu's items act on the row under the mouse (fPrgPopupPos),
@@ -523,12 +553,11 @@ void TfrmMain::popBtnDelRowClick() {
 void TfrmMain::ShowAddRowDialog(int row, bool after) {
     if (!dlgAddRow) return;
     dlgAddRow->SetTable(&fTable);
+    dlgAddRow->SetEdits(fEdits);
     // The isz warning is asked through the prompts, which tests replace.
     dlgAddRow->SetConfirm([this](const QString& text) {
         return fDocumentHost->Prompts().AskIszWarning(dlgAddRow, text);
     });
-    connect(dlgAddRow, &TdlgAddRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
-            Qt::UniqueConnection);
     dlgAddRow->Prepare(fTable.RowCount(), row, after);
     // During a run this holds the run until the dialog closes; the next
     // step reads the changed table.
@@ -538,18 +567,12 @@ void TfrmMain::ShowAddRowDialog(int row, bool after) {
 void TfrmMain::ShowDelRowDialog(int row) {
     if (!dlgDelRow) return;
     dlgDelRow->SetTable(&fTable);
+    dlgDelRow->SetEdits(fEdits);
     dlgDelRow->SetConfirm([this](const QString& text) {
         return fDocumentHost->Prompts().AskIszWarning(dlgDelRow, text);
     });
-    connect(dlgDelRow, &TdlgDelRow::TableChanged, this, &TfrmMain::ProgramRowsChanged,
-            Qt::UniqueConnection);
     dlgDelRow->Prepare(fTable.RowCount(), row);
     dlgDelRow->exec();
-}
-
-void TfrmMain::ProgramRowsChanged() {
-    // Every change of the program marks the document.
-    fDocument->MarkChanged();
 }
 
 void TfrmMain::mnuBtnTraceClick() {
@@ -587,7 +610,7 @@ void TfrmMain::actSelectAllExecute() {
 }
 
 void TfrmMain::mmCommentChange() {
-    fDocument->MarkChanged();
+    if (!fCommentByHistory) fDocument->MarkChanged();
 }
 
 // ---------------------------------------------------------------------------

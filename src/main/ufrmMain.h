@@ -18,6 +18,7 @@ class TDocument;
 class TEngine;
 class TExampleMenu;
 class TPrintCommands;
+class TProgramEdits;
 class TPrintDialogs;
 class TPrompts;
 class TProgramArea;
@@ -65,6 +66,7 @@ public:
     TRunHistory& History() { return *fHistory; }
     // The trace window; nullptr until "Ablaufprotokoll..." first opens it.
     TfrmTrace* TraceWindow() const { return frmTrace; }
+    TProgramEdits& Edits() const { return *fEdits; }
 
     // The parts.
     TMainActions& Actions() const { return *fActions; }
@@ -117,6 +119,8 @@ public slots:
     void mnuBtnPrintClick() override;
     void mnuBtnPrintPreviewClick() override;
     // Program editor.
+    void mnuBtnUndoClick() override;
+    void mnuBtnRedoClick() override;
     void mnuBtnAddRowClick() override;
     void mnuBtnDelRowClick() override;
     void mnuBtnDelCommentClick() override;
@@ -139,8 +143,6 @@ public slots:
     void mnuBtnTestCasesClick() override;
 
 private slots:
-    // The row dialogs changed the table.
-    void ProgramRowsChanged();
     // The user changed the program or a register: the run's history ends.
     void EndHistory();
 
@@ -165,6 +167,10 @@ private:
     void ShowAddRowDialog(int row, bool after);
     void ShowDelRowDialog(int row);
     void TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values);
+    // The program's edit history: its commands reach the grid, the row
+    // dialogs and the comment; the Undo and Redo items follow it.
+    void CreateEdits();
+    void UpdateUndoItems();
     // Register type and count through the usual register commands.
     void SetRegisterSetup(TDataType type, int count);
 
@@ -190,6 +196,10 @@ private:
     std::unique_ptr<TWindowDocumentHost> fDocumentHost;
     std::unique_ptr<TDocument> fDocument;
     std::unique_ptr<TPrintCommands> fPrint;
+    TProgramEdits* fEdits = nullptr;
+    // "Kommentar löschen" or its undo is writing the comment: the history
+    // covers that change.
+    bool fCommentByHistory = false;
 
     QWidget* clientArea = nullptr;
     TAnchorLayout* fClientLayout = nullptr;

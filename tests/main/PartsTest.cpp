@@ -39,6 +39,8 @@ public:
     TOLVAR_RECORD(mnuBtnPrintPreviewClick)
     TOLVAR_RECORD(mnuBtnTestCasesClick)
     TOLVAR_RECORD(mnuBtnExitClick)
+    TOLVAR_RECORD(mnuBtnUndoClick)
+    TOLVAR_RECORD(mnuBtnRedoClick)
     TOLVAR_RECORD(mnuBtnAddRowClick)
     TOLVAR_RECORD(mnuBtnDelRowClick)
     TOLVAR_RECORD(mnuBtnDelCommentClick)
@@ -80,6 +82,8 @@ TEST_F(MainActionsTest, EveryItemRunsItsOwnHandler) {
         {"mnuBtnPrintPreview", "mnuBtnPrintPreviewClick"},
         {"mnuBtnTestCases", "mnuBtnTestCasesClick"},
         {"mnuBtnExit", "mnuBtnExitClick"},
+        {"mnuBtnUndo", "mnuBtnUndoClick"},
+        {"mnuBtnRedo", "mnuBtnRedoClick"},
         {"mnuBtnAddRow", "mnuBtnAddRowClick"},
         {"mnuBtnDelRow", "mnuBtnDelRowClick"},
         {"mnuBtnDelComment", "mnuBtnDelCommentClick"},
@@ -100,6 +104,9 @@ TEST_F(MainActionsTest, EveryItemRunsItsOwnHandler) {
         {"popBtnDelRow", "popBtnDelRowClick"},
         {"actSelectAll", "actSelectAllExecute"},
     };
+    // Undo and Redo run only while there is something to undo or redo.
+    actions.ShowUndoState(true, QStringLiteral("Zeilen einfügen"), true,
+                          QStringLiteral("Zeilen löschen"));
     for (const auto& route : routes) {
         QAction* action = actions.Action(route.item);
         ASSERT_NE(action, nullptr) << route.item;
@@ -127,7 +134,7 @@ TEST_F(MainActionsTest, MenusHoldTheirItemsInOrderWithRules) {
          "mnuBtnNew mnuBtnOpen [mnuExamples] - mnuBtnSave mnuBtnSaveAs - [mnuExport] - mnuBtnPrint "
          "mnuBtnPrintPreview mnuBtnTestCases - mnuBtnExit"},
         {"mnuExport", "mnuBtnExpBack mnuBtnExpTxt"},
-        {"mnuEdit", "mnuBtnAddRow mnuBtnDelRow mnuBtnTrace - mnuBtnDelComment"},
+        {"mnuEdit", "mnuBtnUndo mnuBtnRedo - mnuBtnAddRow mnuBtnDelRow mnuBtnTrace - mnuBtnDelComment"},
         {"mnuSettings", "[mnuRegisterType] [mnuZoom] mnuBtnSettings"},
         {"mnuRegisterType", "mnuBtnDTByte mnuBtnDTShortInt - mnuBtnDTWord mnuBtnDTSmallInt"},
         {"mnuZoom", "mnuBtnZoomIn mnuBtnZoomOut - mnuBtnZoomReset - mnuBtnZoom100 mnuBtnZoom125 "
