@@ -49,7 +49,7 @@ const char* const kUsage =
     "                        Tabellenkalkulation nach DATEI.csv\n"
     "           --trace-limit N\n"
     "                        nur die letzten N Schritte ins Protokoll, 1 bis\n"
-    "                        1048576 (Vorgabe: 1048576)\n"
+    "                        1048575 (Vorgabe: 1048575)\n"
     "show     zeigt die Programmtabelle und den Kommentar.\n"
     "convert  liest EIN und schreibt AUS nach dessen Endung: .tlp, .tlc oder .txt.\n"
     "test     prüft jedes PROGRAMM mit den Testfällen der Datei FAELLE.tlt und zeigt\n"

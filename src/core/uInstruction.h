@@ -78,9 +78,19 @@ struct TRunWatch {
 // stops after a step that leads to a row with a breakpoint (Breakpoint);
 // with Record each executed step goes to `watch.history`.
 template <TDataType Type, bool Breakpoints = false, bool Record = false>
-inline TRowEffect RunContinuingRows(const ProgramTable& table, qint32* regs, int count, int& row,
-                                    int& last, qint64& steps, qint64 stopAt, quint64& written,
+inline TRowEffect RunContinuingRows(const ProgramTable& table, qint32* regs, int count,
+                                    int& rowInOut, int& lastInOut, qint64& stepsInOut,
+                                    qint64 stopAt, quint64& writtenInOut,
                                     const TRunWatch& watch = {}) {
+    // The loop works on locals, which no store to a register or a record
+    // can alias, and hands them back at its end.
+    int row = rowInOut;
+    int last = lastInOut;
+    qint64 steps = stepsInOut;
+    quint64 written = writtenInOut;
+    [[maybe_unused]] TRunHistory::TCursor cursor{};
+    if constexpr (Record) cursor = watch.history->Cursor();
+    TRowEffect effect = TRowEffect::Continue;
     while (steps < stopAt) {
         const TDecodedRow decoded = table.DecodeRow(row);
         [[maybe_unused]] TStepRecord record{row, -1, 0, 0};
@@ -94,16 +104,27 @@ inline TRowEffect RunContinuingRows(const ProgramTable& table, qint32* regs, int
             }
         }
         const TRowOutcome o = ExecuteInstruction(decoded, row, regs, count, Type, written);
-        if (o.effect != TRowEffect::Continue) return o.effect;
-        if constexpr (Record) watch.history->Push(record);
+        if (o.effect != TRowEffect::Continue) {
+            effect = o.effect;
+            break;
+        }
+        if constexpr (Record) cursor.ring[size_t(cursor.end++ & cursor.mask)] = record;
         last = row;
         row = o.next;
         ++steps;
-        if constexpr (Breakpoints)
-            if (row < watch.breakpointCount && watch.breakpoints[row])
-                return TRowEffect::Breakpoint;
+        if constexpr (Breakpoints) {
+            if (row < watch.breakpointCount && watch.breakpoints[row]) {
+                effect = TRowEffect::Breakpoint;
+                break;
+            }
+        }
     }
-    return TRowEffect::Continue;
+    if constexpr (Record) watch.history->Commit(cursor.end);
+    rowInOut = row;
+    lastInOut = last;
+    stepsInOut = steps;
+    writtenInOut = written;
+    return effect;
 }
 
 // The same for a type known only at run time; breakpoints are watched when

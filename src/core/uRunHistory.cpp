@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TRunHistory::TRunHistory(int capacityBits) {
-    capacityBits = std::clamp(capacityBits, 0, 30);
+    capacityBits = std::clamp(capacityBits, 1, 30);
     fMask = (qint64(1) << capacityBits) - 1;
     fRecords = std::make_unique_for_overwrite<TStepRecord[]>(size_t(fMask + 1));
 }

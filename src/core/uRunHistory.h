@@ -4,6 +4,7 @@
 #include "uDataType.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -21,14 +22,16 @@ struct TStepRecord {
 // so its memory stays fixed however long the run goes.
 class TRunHistory {
 public:
-    // Enough for the last 1,048,576 steps.
+    // Enough for the last 1,048,575 steps.
     static constexpr int kDefaultCapacityBits = 20;
-    static constexpr qint64 kDefaultCapacity = qint64(1) << kDefaultCapacityBits;
+    static constexpr qint64 kDefaultCapacity = (qint64(1) << kDefaultCapacityBits) - 1;
 
-    // Keeps the last 2^capacityBits steps (1 to 2^30).
+    // Keeps the last 2^capacityBits - 1 steps (capacityBits 1 to 30): one
+    // slot of the ring stays free for the step before the oldest kept one,
+    // whose row the instruction panel shows when that one is undone.
     explicit TRunHistory(int capacityBits = kDefaultCapacityBits);
 
-    qint64 Capacity() const { return fMask + 1; }
+    qint64 Capacity() const { return fMask; }
     qint64 Size() const { return fEnd - fBegin; }
     bool IsEmpty() const { return fEnd == fBegin; }
     // Forgets every step.
@@ -43,13 +46,24 @@ public:
 
     // Appends a step; when full, the oldest one is dropped.
     void Push(const TStepRecord& record) {
-        if (fEnd - fBegin > fMask) {
-            fShownBefore = fRecords[size_t(fBegin & fMask)].row;
-            ++fBegin;
-        }
         fRecords[size_t(fEnd & fMask)] = record;
-        ++fEnd;
+        Commit(fEnd + 1);
     }
+
+    // Where a hot loop appends steps without going through the object: it
+    // writes record p to ring[p & mask] for p from `end` on, and hands the
+    // new end to Commit when it is done.
+    struct TCursor {
+        TStepRecord* ring;
+        qint64 mask;
+        qint64 end;
+    };
+    TCursor Cursor() { return {fRecords.get(), fMask, fEnd}; }
+    void Commit(qint64 end) {
+        fEnd = end;
+        fBegin = std::max(fBegin, fEnd - fMask);
+    }
+
     // Removes and returns the newest step; the history must not be empty.
     TStepRecord Pop();
 
@@ -59,7 +73,10 @@ public:
     qint64 StepNumber(qint64 i) const { return fFirstStep + fBegin + i; }
     // The row the instruction panel showed before At(i) was executed
     // (0: nothing); the row of the newest step for i == Size().
-    int ShownRowBefore(qint64 i) const { return i > 0 ? At(i - 1).row : fShownBefore; }
+    int ShownRowBefore(qint64 i) const {
+        const qint64 position = fBegin + i;
+        return position > 0 ? fRecords[size_t((position - 1) & fMask)].row : fShownBefore;
+    }
 
     // The register's value before and after the step of `record`.
     qint32 OldValue(const TStepRecord& record) const;
@@ -77,6 +94,6 @@ private:
     qint64 fBegin = 0;
     qint64 fEnd = 0;
     qint64 fFirstStep = 1; // step number of position 0
-    int fShownBefore = 0;  // the panel's row before position fBegin
+    int fShownBefore = 0;  // the panel's row before position 0
     std::array<TDataType, RegisterBank::MaxRegisters> fTypes{};
 };

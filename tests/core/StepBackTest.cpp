@@ -79,7 +79,7 @@ enum class TPath {
     ShownRun,    // Start with every step shown, stopped at step N
     OwnTypeRun,  // Start with register 1 of a type of its own (single steps)
     Breakpoints, // Start again after each breakpoint until step N
-    SmallRing,   // Start with a history of only 8 steps
+    SmallRing,   // Start with a history of only 7 steps
 };
 
 struct StepBackCase {
@@ -123,7 +123,7 @@ TEST_P(StepBack, UndoesEveryStepBackToAFreshMachine) {
             after.push_back(reference.Now());
         }
 
-        // Room for every step of the run (at most 60), or for only 8 of them.
+        // Room for every step of the run (at most 60), or for only 7 of them.
         Rig rig(tested, c.path == TPath::SmallRing ? 3 : 7);
         TBreakpoints breakpoints(tested.table);
         rig.host.stopAt = target;

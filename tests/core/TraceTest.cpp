@@ -70,16 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// A history of 8 steps after a run of 20: the trace holds steps 13 to 20,
+// A history of 7 steps after a run of 20: the trace holds steps 14 to 20,
 // and a limit keeps the newest ones.
 TEST(Trace, KeepsTheNewestStepsWithTheirNumbers) {
     ProgramTable table;
     Loop(table, "inc", "1");
     TRunHistory history(3);
+    ASSERT_EQ(history.Capacity(), 7);
     RunHeadless(table, dtByte, 1, {}, 20, nullptr, &history);
-    for (const qint64 limit : {qint64(0), qint64(3), qint64(8), qint64(100)}) {
+    for (const qint64 limit : {qint64(0), qint64(3), qint64(7), qint64(100)}) {
         const QList<TTraceLine> lines = TraceLines(history, table, limit);
-        const qint64 expected = limit > 0 && limit < 8 ? limit : 8;
+        const qint64 expected = limit > 0 && limit < 7 ? limit : 7;
         ASSERT_EQ(lines.size(), expected) << "limit " << limit;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const qint64 step = 20 - expected + 1 + i;
