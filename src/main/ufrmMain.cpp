@@ -18,6 +18,7 @@
 #include "uProgramEdits.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
+#include "uRecoveryKeeper.h"
 #include "uRegisterArea.h"
 #include "uRunControls.h"
 #include "uRunDisplay.h"
@@ -129,6 +130,14 @@ void TfrmMain::CreateParts() {
         std::make_unique<TWindowDocumentHost>(*this, *fProgramArea, *statusBar, pnlFile);
     fDocument = std::make_unique<TDocument>(fTable, *fDocumentHost);
     fPrint = std::make_unique<TPrintCommands>(this);
+    // Unsaved work is copied to the user's data folder a little after each
+    // change; a copy that cannot be written is told once, in the status bar.
+    fRecovery =
+        std::make_unique<TRecoveryKeeper>(TRecoveryKeeper::DefaultFolder(), fTable, *fDocument,
+                                          [this] { return fProgramArea->CommentLines(); });
+    connect(fRecovery.get(), &TRecoveryKeeper::WriteFailed, this, [this](const QString& message) {
+        statusBar->ShowMessage(tr("Keine Wiederherstellungskopie: %1").arg(message), 15000);
+    });
 
     // What the parts report goes to the named handlers.
     auto route = [this](auto* sender, auto signal, void (TfrmMain::*handler)()) {
@@ -221,10 +230,33 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormShow() {
-    // Row 1's parameter cell, then the command-line file the first time.
-    RunCommand(
-        [this] { fDocument->FormShow(WithoutZoomOption(QCoreApplication::arguments().mid(1))); });
+    RunCommand([this] {
+        // Unsaved work of an earlier run is offered first, once.
+        if (!fRecoveryOffered) {
+            fRecoveryOffered = true;
+            fRestored = OfferRecovery();
+        }
+        // Row 1's parameter cell, then the command-line file the first
+        // time, unless restored work already is the document.
+        fDocument->FormShow(fRestored ? QStringList()
+                                      : WithoutZoomOption(QCoreApplication::arguments().mid(1)));
+        DocumentSettled();
+    });
     fRunDisplay->FlushDisplay();
+}
+
+bool TfrmMain::OfferRecovery() {
+    return fRecovery->OfferStaleCopies(
+        [this](const QString& question) {
+            return fDocumentHost->Prompts().AskRecovery(this, question);
+        },
+        [this](const QString& copyFile, const QString& originalName) {
+            return fDocument->Restore(copyFile, originalName);
+        });
+}
+
+void TfrmMain::DocumentSettled() {
+    fRecovery->DocumentSettled();
 }
 
 void TfrmMain::FormResize() {
@@ -263,6 +295,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A normal end: the document has been dealt with, its copy goes.
+    DocumentSettled();
     // A running program ends at once; it unwinds before the window goes.
     SetApplicationTerminating(true);
     event->accept();
@@ -431,10 +465,12 @@ void TfrmMain::mnuBtnExitClick() {
 // starts without any.
 void TfrmMain::mnuBtnNewClick() {
     if (fDocument->New()) fBreakpoints->Clear();
+    DocumentSettled();
 }
 
 void TfrmMain::mnuBtnOpenClick() {
     if (fDocument->Open()) fBreakpoints->Clear();
+    DocumentSettled();
 }
 
 // An example opens as a copy without a name. Its case file names the
@@ -444,6 +480,7 @@ void TfrmMain::mnuBtnOpenClick() {
 void TfrmMain::mnuBtnExampleClick(const QString& programFile) {
     if (!fDocument->OpenCopy(programFile)) return;
     fBreakpoints->Clear();
+    DocumentSettled();
     TExampleRegisters needs;
     if (!ReadExampleRegisters(programFile, needs)) return;
     const int count = std::max(needs.count, fRegisters.Count());
@@ -469,10 +506,12 @@ void TfrmMain::SetRegisterSetup(TDataType type, int count) {
 
 void TfrmMain::mnuBtnSaveClick() {
     fDocument->Save();
+    DocumentSettled();
 }
 
 void TfrmMain::mnuBtnSaveAsClick() {
     fDocument->SaveAs();
+    DocumentSettled();
 }
 
 void TfrmMain::mnuBtnExpBackClick() {
@@ -611,6 +650,7 @@ void TfrmMain::actSelectAllExecute() {
 
 void TfrmMain::mmCommentChange() {
     if (!fCommentByHistory) fDocument->MarkChanged();
+    fRecovery->Schedule();
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@ class TPrintCommands;
 class TProgramEdits;
 class TPrintDialogs;
 class TPrompts;
+class TRecoveryKeeper;
 class TProgramArea;
 class TRegisterArea;
 class TRunControls;
@@ -66,6 +67,8 @@ public:
     TRunHistory& History() { return *fHistory; }
     // The trace window; nullptr until "Ablaufprotokoll..." first opens it.
     TfrmTrace* TraceWindow() const { return frmTrace; }
+    // The recovery copy of unsaved work.
+    TRecoveryKeeper& Recovery() { return *fRecovery; }
     TProgramEdits& Edits() const { return *fEdits; }
 
     // The parts.
@@ -161,6 +164,12 @@ private:
     void CreateParts();
     void SetTabOrder();
     void SetRegisterCount(int count);
+    // Offers the unsaved work of earlier runs that did not end normally;
+    // true when one became the document.
+    bool OfferRecovery();
+    // A document command has ended: the recovery copy follows the
+    // document's changed mark.
+    void DocumentSettled();
 
     // The row dialogs, preset for `row` (of the grid's popup cell or 1) and
     // shown modally; a change they make marks the document.
@@ -196,6 +205,10 @@ private:
     std::unique_ptr<TWindowDocumentHost> fDocumentHost;
     std::unique_ptr<TDocument> fDocument;
     std::unique_ptr<TPrintCommands> fPrint;
+    std::unique_ptr<TRecoveryKeeper> fRecovery;
+    bool fRecoveryOffered = false;
+    // A restored document is not replaced by the command-line file.
+    bool fRestored = false;
     TProgramEdits* fEdits = nullptr;
     // "Kommentar löschen" or its undo is writing the comment: the history
     // covers that change.
