@@ -1,13 +1,17 @@
 // Engine speed without a window (the headless run behind tolvar-cli and the
 // test cases), beside a minimal interpreter over a pre-decoded array as the
-// floor.
+// floor; and the Start button's run with no breakpoints, with breakpoints
+// and with the history that step back and the trace read.
 #include "BenchPrograms.h"
 #include "RatioReporter.h"
+#include "uEngine.h"
 #include "uHeadlessRun.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <initializer_list>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +53,108 @@ void BM_EngineMultiply(benchmark::State& state) {
     state.SetItemsProcessed(steps);
 }
 BENCHMARK(BM_EngineMultiply)->Unit(benchmark::kMillisecond);
+
+void BM_EngineIncJmpHistory(benchmark::State& state) {
+    ProgramTable table;
+    Fill(table, kIncJmpLoop);
+    TRunHistory history;
+    qint64 steps = 0;
+    for (auto _ : state) {
+        const THeadlessResult r = RunHeadless(table, dtByte, 8, {}, kLoopSteps, nullptr, &history);
+        steps += r.steps;
+        if (history.Size() != history.Capacity()) state.SkipWithError("history not kept");
+    }
+    state.SetItemsProcessed(steps);
+}
+BENCHMARK(BM_EngineIncJmpHistory)->Unit(benchmark::kMillisecond);
+
+// A window that shows nothing and whose rounds of events are as far apart
+// as a fast run's pacer makes them; it stops the run at `stopAt`.
+class TFullSpeedHost : public TSilentEngineHost {
+public:
+    void ShowStepCount(qint64 steps) override {
+        if (steps >= stopAt) engine->Stop();
+    }
+    qint64 NextShownStep(qint64) override { return stopAt; }
+    qint64 NextEventStep(qint64 steps) override {
+        return (steps / kEventInterval + 1000) * kEventInterval;
+    }
+    TEngine* engine = nullptr;
+    qint64 stopAt = std::numeric_limits<qint64>::max();
+};
+
+// What the Start button's run watches.
+enum TWatch { watchNone, watchBreakpointsNeverReached, watchBreakpointAtStp, watchHistory };
+
+// Runs `rows` under Start until `stopAt` steps or the end, once per
+// iteration, with the registers of `inputs` (Word).
+void RunStart(benchmark::State& state, const TBenchRows& rows,
+              std::initializer_list<std::pair<int, qint32>> inputs, qint64 stopAt, TWatch watch) {
+    ProgramTable table;
+    Fill(table, rows);
+    RegisterBank bank;
+    bank.SetDataType(dtWord);
+    bank.SetRegisterCount(8);
+    for (const auto& [reg, value] : inputs)
+        bank.SetRegister(reg - 1, value);
+    TFullSpeedHost host;
+    TEngine engine(table, bank, host);
+    host.engine = &engine;
+    host.stopAt = stopAt;
+    TBreakpoints breakpoints(table);
+    TRunHistory history;
+    if (watch == watchBreakpointsNeverReached)
+        for (int row : {int(rows.size()) + 1, int(rows.size()) + 2})
+            breakpoints.Toggle(row);
+    if (watch == watchBreakpointAtStp)
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (qstrcmp(rows[i].first, "stp") == 0) breakpoints.Toggle(int(i) + 1);
+    engine.SetBreakpoints(&breakpoints);
+    if (watch == watchHistory) engine.SetHistory(&history);
+    qint64 steps = 0;
+    for (auto _ : state) {
+        engine.Start();
+        steps += engine.Steps();
+        if (watch == watchBreakpointAtStp && !engine.AtBreakpoint())
+            state.SkipWithError("breakpoint not reached");
+        // Back to the values the run began with (and to row 1).
+        engine.Reset();
+    }
+    state.SetItemsProcessed(steps);
+}
+
+void BM_StartIncJmp(benchmark::State& state) {
+    RunStart(state, kIncJmpLoop, {}, kLoopSteps, watchNone);
+}
+BENCHMARK(BM_StartIncJmp)->Unit(benchmark::kMillisecond);
+
+void BM_StartIncJmpBreakpointsNeverReached(benchmark::State& state) {
+    RunStart(state, kIncJmpLoop, {}, kLoopSteps, watchBreakpointsNeverReached);
+}
+BENCHMARK(BM_StartIncJmpBreakpointsNeverReached)->Unit(benchmark::kMillisecond);
+
+void BM_StartIncJmpHistory(benchmark::State& state) {
+    RunStart(state, kIncJmpLoop, {}, kLoopSteps, watchHistory);
+}
+BENCHMARK(BM_StartIncJmpHistory)->Unit(benchmark::kMillisecond);
+
+void BM_StartMultiply(benchmark::State& state) {
+    RunStart(state, kMultiply, {{1, 200}, {2, 200}}, std::numeric_limits<qint64>::max(), watchNone);
+}
+BENCHMARK(BM_StartMultiply)->Unit(benchmark::kMillisecond);
+
+// The breakpoint on the "stp" row stops the run one step before its end.
+void BM_StartMultiplyBreakpointLate(benchmark::State& state) {
+    RunStart(state, kMultiply, {{1, 200}, {2, 200}}, std::numeric_limits<qint64>::max(),
+             watchBreakpointAtStp);
+}
+BENCHMARK(BM_StartMultiplyBreakpointLate)->Unit(benchmark::kMillisecond);
+
+void BM_StartMultiplyHistory(benchmark::State& state) {
+    RunStart(state, kMultiply, {{1, 200}, {2, 200}}, std::numeric_limits<qint64>::max(),
+             watchHistory);
+}
+BENCHMARK(BM_StartMultiplyHistory)->Unit(benchmark::kMillisecond);
 
 // The floor: the same instruction set over a pre-decoded array, no table,
 // no host, no signals.
@@ -134,8 +240,16 @@ BENCHMARK(BM_FloorMultiply)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter({{"engine/floor IncJmp", "BM_EngineIncJmp", "BM_FloorIncJmp"},
-                             {"engine/floor Multiply", "BM_EngineMultiply", "BM_FloorMultiply"}});
+    TRatioReporter reporter(
+        {{"engine/floor IncJmp", "BM_EngineIncJmp", "BM_FloorIncJmp"},
+         {"engine/floor Multiply", "BM_EngineMultiply", "BM_FloorMultiply"},
+         {"headless history/none IncJmp", "BM_EngineIncJmpHistory", "BM_EngineIncJmp"},
+         {"Start breakpoints never reached/none IncJmp", "BM_StartIncJmpBreakpointsNeverReached",
+          "BM_StartIncJmp"},
+         {"Start history/none IncJmp", "BM_StartIncJmpHistory", "BM_StartIncJmp"},
+         {"Start late breakpoint/none Multiply", "BM_StartMultiplyBreakpointLate",
+          "BM_StartMultiply"},
+         {"Start history/none Multiply", "BM_StartMultiplyHistory", "BM_StartMultiply"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -33,3 +33,7 @@ bool IsOption(const QString& arg, const QString& option);
 // Throws the usage error for an argument no command takes: an unknown
 // option or a surplus argument.
 [[noreturn]] void RejectUnknown(const QString& arg);
+
+// True when the two names lead to the same file (hard links too), or, for
+// files not yet there, to the same place.
+bool SameFile(const QString& a, const QString& b);

@@ -11,9 +11,12 @@
 #include "uProgramFile.h"
 #include "uTextExport.h"
 #include "uTextFile.h"
+#include "uTrace.h"
+#include "uTraceCsv.h"
 #include "uUtils.h"
 #include "uVersion.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +29,7 @@ const char* const kUsage =
     "Aufruf:\n"
     "  tolvar-cli run DATEI [--type byte|shortint|word|smallint] [--registers N]\n"
     "                 [--set R=W]... [--max-steps N] [--json]\n"
+    "                 [--trace DATEI.csv [--trace-limit N]]\n"
     "  tolvar-cli show DATEI [--json]\n"
     "  tolvar-cli convert EIN AUS\n"
     "  tolvar-cli test FAELLE.tlt PROGRAMM... [--json] [--summary] [--junit DATEI]\n"
@@ -40,6 +44,12 @@ const char* const kUsage =
     "           --set R=W    setzt Register R (ab 1) vor dem Start auf W\n"
     "           --max-steps  höchstens N Schritte (Vorgabe: 100000000, 0: keine Grenze)\n"
     "           --json       Ausgabe als JSON-Objekt\n"
+    "           --trace      schreibt das Ablaufprotokoll (Schritt, Zeile, Befehl,\n"
+    "                        Register, Vorher, Nachher) als CSV für eine\n"
+    "                        Tabellenkalkulation nach DATEI.csv\n"
+    "           --trace-limit N\n"
+    "                        nur die letzten N Schritte ins Protokoll, 1 bis\n"
+    "                        1048575 (Vorgabe: 1048575)\n"
     "show     zeigt die Programmtabelle und den Kommentar.\n"
     "convert  liest EIN und schreibt AUS nach dessen Endung: .tlp, .tlc oder .txt.\n"
     "test     prüft jedes PROGRAMM mit den Testfällen der Datei FAELLE.tlt und zeigt\n"
@@ -81,7 +91,36 @@ struct TRunOptions {
     QList<QPair<int, qint32>> sets;
     qint64 maxSteps = kDefaultMaxSteps;
     bool json = false;
+    QString trace;         // the CSV file of the trace; empty: none
+    qint64 traceLimit = 0; // 0: every step the history keeps
+    QString traceLimitText;
 };
+
+// The trace file must never replace what the run reads, and its name must
+// be one the window could show.
+void CheckTracePath(const TRunOptions& o) {
+    const QString shown = DisplayFileName(o.trace);
+    const QString suffix = QFileInfo(shown).suffix().toLower();
+    if (suffix == "tlp" || suffix == "tlc" || suffix == "tlt")
+        throw TUsageError{QCoreApplication::translate(
+                              "TCliRunner",
+                              "Das Ablaufprotokoll \"%1\" hätte die Endung einer Programm- oder "
+                              "Testfalldatei (.tlp, .tlc, .tlt); bitte einen Namen wie "
+                              "ablauf.csv angeben.")
+                              .arg(shown)};
+    if (HasRawBytes(o.trace))
+        throw TUsageError{QCoreApplication::translate(
+                              "TCliRunner",
+                              "Der Name des Ablaufprotokolls \"%1\" ist kein gültiges UTF-8; "
+                              "bitte einen Namen wie ablauf.csv angeben.")
+                              .arg(shown)};
+    if (SameFile(o.trace, o.file))
+        throw TUsageError{QCoreApplication::translate(
+                              "TCliRunner",
+                              "Das Ablaufprotokoll \"%1\" würde die Programmdatei überschreiben; "
+                              "bitte einen Namen wie ablauf.csv angeben.")
+                              .arg(shown)};
+}
 
 TRunOptions ParseRun(const QStringList& args) {
     TRunOptions o;
@@ -117,6 +156,23 @@ TRunOptions ParseRun(const QStringList& args) {
             o.maxSteps = n;
         } else if (arg == "--json") {
             o.json = true;
+        } else if (IsOption(arg, "--trace-limit")) {
+            o.traceLimitText = OptionValue(args, i, "--trace-limit");
+            bool ok = false;
+            const qint64 n = o.traceLimitText.toLongLong(&ok);
+            const qint64 most = TRunHistory::kDefaultCapacity;
+            if (!ok || n < 1 || n > most)
+                throw TUsageError{
+                    QCoreApplication::translate(
+                        "TCliRunner", "Ungültige Protokolllänge \"%1\" (erlaubt: 1 bis %2).")
+                        .arg(o.traceLimitText)
+                        .arg(most)};
+            o.traceLimit = n;
+        } else if (IsOption(arg, "--trace")) {
+            o.trace = OptionValue(args, i, "--trace");
+            if (o.trace.isEmpty())
+                throw TUsageError{QCoreApplication::translate(
+                    "TCliRunner", "Option --trace braucht einen Dateinamen.")};
         } else if (o.file.isEmpty() && !(arg.startsWith(u'-') && arg.size() > 1)) {
             o.file = arg;
         } else {
@@ -124,6 +180,10 @@ TRunOptions ParseRun(const QStringList& args) {
         }
     }
     if (o.file.isEmpty()) throw TUsageError{QStringLiteral("run braucht eine Programmdatei.")};
+    if (!o.traceLimitText.isEmpty() && o.trace.isEmpty())
+        throw TUsageError{QCoreApplication::translate(
+            "TCliRunner", "Option --trace-limit gilt nur zusammen mit --trace DATEI.csv.")};
+    if (!o.trace.isEmpty()) CheckTracePath(o);
     // Registers are checked against the final count, whatever the order.
     for (const QString& text : setTexts) {
         const qsizetype eq = text.indexOf(u'=');
@@ -149,7 +209,13 @@ int Run(const QStringList& args, QTextStream& out) {
     std::vector<THeadlessInput> inputs;
     for (const auto& [reg, value] : o.sets)
         inputs.push_back({reg, value});
-    const THeadlessResult run = RunHeadless(*doc.table, o.type, o.registers, inputs, o.maxSteps);
+    std::unique_ptr<TRunHistory> history;
+    if (!o.trace.isEmpty()) history = std::make_unique<TRunHistory>();
+    const THeadlessResult run =
+        RunHeadless(*doc.table, o.type, o.registers, inputs, o.maxSteps, nullptr, history.get());
+    // Written before anything is shown: a trace that cannot be written
+    // fails the command as a whole.
+    if (history) WriteTraceCsv(o.trace, TraceLines(*history, *doc.table, o.traceLimit));
 
     QString end;
     int code;

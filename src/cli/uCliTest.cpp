@@ -15,8 +15,6 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QXmlStreamWriter>
-#include <cstdlib>
-#include <sys/stat.h>
 
 namespace {
 struct TTestOptions {
@@ -66,34 +64,6 @@ struct TTestStopped {
     bool usage = false;
     bool reportAllowed = true;
 };
-
-// Where a file really lies, for comparing two names: the canonical path
-// when the file or its folder exists, else the cleaned absolute path.
-QByteArray CanonicalBytes(const QString& fileName) {
-    const QByteArray bytes = FileNameBytes(fileName);
-    if (char* real = ::realpath(bytes.constData(), nullptr)) {
-        const QByteArray result(real);
-        std::free(real);
-        return result;
-    }
-    const QFileInfo info(DisplayFileName(fileName));
-    const QByteArray folder = FileNameBytes(info.absolutePath());
-    if (char* real = ::realpath(folder.constData(), nullptr)) {
-        const QByteArray result = QByteArray(real) + '/' + FileNameBytes(info.fileName());
-        std::free(real);
-        return result;
-    }
-    return FileNameBytes(QDir::cleanPath(info.absoluteFilePath()));
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
-    if (::stat(FileNameBytes(a).constData(), &sa) == 0 &&
-        ::stat(FileNameBytes(b).constData(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino; // hard links too
-    return CanonicalBytes(a) == CanonicalBytes(b);
-}
 
 // The report must never replace what it reports on: a name with the
 // extension of a program or case file, or one that names an input file,

@@ -6,8 +6,9 @@
 #include <bit>
 
 int TEngine::ExecuteRow(int row, bool inRun, bool& end) {
+    PrepareHistory();
     const TDecodedRow decoded = fTable.DecodeRow(row);
-    fHost.ShowInstruction(row);
+    ShowInstruction(row);
     if (inRun) {
         fPrgPos = row;
         fHost.PlaceArrow(row);
@@ -22,10 +23,15 @@ int TEngine::ExecuteRow(int row, bool inRun, bool& end) {
     const TDataType type = target ? target->DataType() : fRegisters.DataType();
     quint64 written = 0;
     const TRowOutcome outcome = ExecuteInstruction(decoded, row, regs, count, type, written);
+    TStepRecord record{row, -1, 0, 0};
     if (written) {
         const int index = std::countr_zero(written);
+        record.reg = qint8(index);
+        record.delta = decoded.command == cmdInc ? 1 : -1;
+        record.oldBits = quint16(quint32(fRegisters.Register(index)->Value()));
         fRegisters.SetRegister(index, regs[index]);
     }
+    if (fHistory) fHistory->Push(record);
     if (outcome.effect != TRowEffect::Continue) end = true;
     if (IsRowError(outcome.effect)) fHost.ShowError(RowErrorMessage(outcome.effect, row));
 
@@ -44,10 +50,17 @@ int TEngine::RunBatch(int row, qint64 stopAt) {
         if (reg->DataType() != type) return row;
         regs[i] = reg->Value();
     }
+    PrepareHistory();
+    TRunWatch watch;
+    watch.history = fHistory;
+    if (fBreakpoints && !fBreakpoints->IsEmpty()) {
+        watch.breakpoints = fBreakpoints->Flags();
+        watch.breakpointCount = fBreakpoints->FlagCount();
+    }
     quint64 written = 0;
     int last = row;
     qint64 steps = fSteps;
-    RunContinuingRows(type, fTable, regs, count, row, last, steps, stopAt, written);
+    RunContinuingRows(type, fTable, regs, count, row, last, steps, stopAt, written, watch);
     if (steps == fSteps) return row;
     fSteps = steps;
 
@@ -56,29 +69,39 @@ int TEngine::RunBatch(int row, qint64 stopAt) {
     for (int i = 0; i < count; ++i)
         if (written & (quint64(1) << i)) fRegisters.SetRegister(i, regs[i]);
     fPrgPos = last;
-    fHost.ShowInstruction(last);
+    ShowInstruction(last);
     fHost.PlaceArrow(last);
     fHost.ShowStepCount(fSteps);
     return row;
 }
 
-void TEngine::BeginRun() {
-    for (int i = 0; i < fRegisters.Count(); ++i) {
-        fRegisters.Register(i)->saveUndo();
+void TEngine::PrepareHistory() {
+    if (fHistory && fHistory->IsEmpty()) fHistory->Restart(fSteps, fShownRow, fRegisters);
+}
+
+void TEngine::BeginRun(bool resume) {
+    if (!resume)
+        for (int i = 0; i < fRegisters.Count(); ++i)
+            fRegisters.Register(i)->saveUndo();
+    for (int i = 0; i < fRegisters.Count(); ++i)
         fHost.SetRegisterPanelEnabled(i, false);
-    }
     fHost.SetGridEditing(false);
     fHost.SetControlEnabled(IEngineHost::ctlStart, false);
     fHost.SetControlEnabled(IEngineHost::ctlStep, false);
     fHost.SetControlEnabled(IEngineHost::ctlReset, false);
     fHost.SetControlEnabled(IEngineHost::ctlRegisterControls, false);
     fHost.SetControlEnabled(IEngineHost::ctlStop, true);
-    fSteps = 0;
+    if (!resume) {
+        fSteps = 0;
+        // Steps before this run belong to an older count.
+        EndHistory();
+    }
+    fPaused = false;
     fBreak = false;
     fRunning = true;
 }
 
-void TEngine::EndRun() {
+void TEngine::EndRun(int breakpointRow) {
     fRunning = false;
     fHost.SetGridEditing(true);
     fHost.SetControlEnabled(IEngineHost::ctlStart, true);
@@ -88,19 +111,31 @@ void TEngine::EndRun() {
     fHost.SetControlEnabled(IEngineHost::ctlStop, false);
     for (int i = 0; i < fRegisters.Count(); ++i)
         fHost.SetRegisterPanelEnabled(i, true);
-    fPrgPos = 1;
+    fPaused = breakpointRow > 0;
+    fPrgPos = fPaused ? breakpointRow : 1;
     fHost.PlaceArrow(fPrgPos);
+    if (fPaused) fHost.BreakpointReached(breakpointRow);
 }
 
 void TEngine::Start() {
     if (fRunning) return;
-    BeginRun();
+    const bool resume = fPaused;
+    BeginRun(resume);
+    // The row the run begins on never stops it, so Start goes on from a
+    // breakpoint.
+    const qint64 firstStep = fSteps;
     bool end = false;
-    int row = 1;
+    int row = resume ? fPrgPos : 1;
+    int breakpointRow = 0;
     while (!end && !fBreak && !fHost.Terminating()) {
+        if (fSteps != firstStep && IsBreakpoint(row)) {
+            breakpointRow = row;
+            break;
+        }
         // With a pause every step is shown and waited for. At a pause of 0
         // the rows run in a batch up to the next point where the host must
-        // act: the next round of events or the step it asks to see.
+        // act: the next round of events, the step it asks to see or a row
+        // with a breakpoint.
         const int speed = fHost.SpeedPosition();
         qint64 stopAt = fSteps + 1;
         if (speed <= 0)
@@ -112,7 +147,7 @@ void TEngine::Start() {
         Delay(speed);
         if (fSteps % kEventInterval == 0) fHost.ProcessEvents();
     }
-    EndRun();
+    EndRun(breakpointRow);
 }
 
 void TEngine::Step() {
@@ -123,8 +158,22 @@ void TEngine::Step() {
     fHost.PlaceArrow(fPrgPos);
 }
 
+void TEngine::StepBack() {
+    if (!CanStepBack()) return;
+    const int shown = fHistory->ShownRowBefore(fHistory->Size() - 1);
+    const TStepRecord record = fHistory->Pop();
+    if (record.reg >= 0) fRegisters.SetRegister(record.reg, fHistory->OldValue(record));
+    --fSteps;
+    fPrgPos = record.row;
+    ShowInstruction(shown);
+    fHost.PlaceArrow(fPrgPos);
+    fHost.ShowStepCount(fSteps);
+}
+
 void TEngine::Reset() {
     if (fRunning) return;
+    EndHistory();
+    fPaused = false;
     fPrgPos = 1;
     fHost.PlaceArrow(fPrgPos);
     fSteps = 0;

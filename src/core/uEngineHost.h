@@ -33,6 +33,9 @@ public:
     // Processes all pending events once.
     virtual void ProcessEvents() = 0;
     virtual bool Terminating() = 0;
+    // A run stopped in front of `row` because it has a breakpoint; the
+    // controls are already as after Stop and the arrow stands on `row`.
+    virtual void BreakpointReached(int row) { Q_UNUSED(row); }
 
     // How far a run at a pause of 0 may go from `steps` before this host
     // must be shown the state again. The engine shows it (instruction,

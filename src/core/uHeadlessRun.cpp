@@ -13,7 +13,7 @@ constexpr qint64 kCancelInterval = 64 * kEventInterval;
 
 THeadlessResult RunHeadless(const ProgramTable& table, TDataType type, int count,
                             std::span<const THeadlessInput> inputs, qint64 maxSteps,
-                            const std::atomic<bool>* cancel) {
+                            const std::atomic<bool>* cancel, TRunHistory* history) {
     count = std::clamp(count, 0, int(RegisterBank::MaxRegisters));
     qint32 regs[RegisterBank::MaxRegisters] = {};
     for (const THeadlessInput& input : inputs)
@@ -26,6 +26,13 @@ THeadlessResult RunHeadless(const ProgramTable& table, TDataType type, int count
     int last = 0;
     qint64 steps = 0;
     quint64 written = 0; // not needed here: the registers are read at the end
+    TRunWatch watch;
+    if (history) {
+        TDataType types[RegisterBank::MaxRegisters];
+        std::fill(types, types + count, type);
+        history->Restart(0, 0, types, count);
+        watch.history = history;
+    }
     for (;;) {
         if (steps >= limit) {
             result.end = THeadlessEnd::StepLimit;
@@ -37,9 +44,10 @@ THeadlessResult RunHeadless(const ProgramTable& table, TDataType type, int count
         }
         const qint64 stopAt = std::min(limit, steps + kCancelInterval);
         const TRowEffect effect =
-            RunContinuingRows(type, table, regs, count, row, last, steps, stopAt, written);
+            RunContinuingRows(type, table, regs, count, row, last, steps, stopAt, written, watch);
         if (effect == TRowEffect::Continue) continue;
-        // The ending row is a step too, with its message.
+        // The ending row is a step too, with its message; it writes nothing.
+        if (history) history->Push({row, -1, 0, 0});
         ++steps;
         last = row;
         if (effect == TRowEffect::Halt) {

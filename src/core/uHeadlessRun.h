@@ -7,6 +7,7 @@
 
 #include "ProgramTable.h"
 #include "uDataType.h"
+#include "uRunHistory.h"
 
 #include <QString>
 #include <atomic>
@@ -38,6 +39,8 @@ struct THeadlessResult {
 // start at 0 except for `inputs` (reduced to the type; numbers outside the
 // bank are ignored). The run ends at "stp", at a program error, after
 // `maxSteps` steps (no limit when 0 or less) or soon after `cancel` is set.
+// A `history` is restarted and records every step, as a window run would.
 THeadlessResult RunHeadless(const ProgramTable& table, TDataType type, int count,
                             std::span<const THeadlessInput> inputs, qint64 maxSteps,
-                            const std::atomic<bool>* cancel = nullptr);
+                            const std::atomic<bool>* cancel = nullptr,
+                            TRunHistory* history = nullptr);

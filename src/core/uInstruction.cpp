@@ -11,6 +11,7 @@ QString RowErrorMessage(TRowEffect effect, int row) {
         return QStringLiteral("Ungültiges Register bei Befehl Nr. ") + QString::number(row) + u'.';
     case TRowEffect::Continue:
     case TRowEffect::Halt:
+    case TRowEffect::Breakpoint:
         break;
     }
     return QString();

@@ -6,6 +6,7 @@
 
 #include "ProgramTable.h"
 #include "uDataType.h"
+#include "uRunHistory.h"
 
 #include <QString>
 
@@ -20,6 +21,7 @@ enum class TRowEffect : quint8 {
     EmptyRow,    // an empty command, also every row beyond the last
     BadJump,     // "jmp" to a row below 1
     BadRegister, // "isz", "inc" or "dec" naming a register outside the bank
+    Breakpoint,  // the next row has a breakpoint (only from a watching run)
 };
 
 struct TRowOutcome {
@@ -58,38 +60,107 @@ inline TRowOutcome ExecuteInstruction(TDecodedRow d, int row, qint32* regs, int 
     }
 }
 
+// What a batch of rows looks at besides the rows themselves: the flat
+// breakpoint view (flags[row] != 0 for rows below flagCount) and the history
+// that records each step. Which of the two is used is chosen at compile time,
+// so a run without them executes exactly the plain loop.
+struct TRunWatch {
+    const quint8* breakpoints = nullptr;
+    int breakpointCount = 0;
+    TRunHistory* history = nullptr;
+};
+
 // Runs rows from `row` while they go on, until `steps` reaches `stopAt`.
 // A row that would end the run (stp or an error) is neither executed nor
 // counted: the loop stops in front of it and returns its effect, Continue
 // otherwise. `last` becomes the row of the last step executed, `written`
-// gains a bit for each register written.
-template <TDataType Type>
-inline TRowEffect RunContinuingRows(const ProgramTable& table, qint32* regs, int count, int& row,
-                                    int& last, qint64& steps, qint64 stopAt, quint64& written) {
+// gains a bit for each register written. With Breakpoints the loop also
+// stops after a step that leads to a row with a breakpoint (Breakpoint);
+// with Record each executed step goes to `watch.history`.
+template <TDataType Type, bool Breakpoints = false, bool Record = false>
+inline TRowEffect RunContinuingRows(const ProgramTable& table, qint32* regs, int count,
+                                    int& rowInOut, int& lastInOut, qint64& stepsInOut,
+                                    qint64 stopAt, quint64& writtenInOut,
+                                    const TRunWatch& watch = {}) {
+    // The loop works on locals, which no store to a register or a record
+    // can alias, and hands them back at its end.
+    int row = rowInOut;
+    int last = lastInOut;
+    qint64 steps = stepsInOut;
+    quint64 written = writtenInOut;
+    [[maybe_unused]] TRunHistory::TCursor cursor{};
+    if constexpr (Record) cursor = watch.history->Cursor();
+    TRowEffect effect = TRowEffect::Continue;
     while (steps < stopAt) {
-        const TRowOutcome o =
-            ExecuteInstruction(table.DecodeRow(row), row, regs, count, Type, written);
-        if (o.effect != TRowEffect::Continue) return o.effect;
+        const TDecodedRow decoded = table.DecodeRow(row);
+        [[maybe_unused]] TStepRecord record{row, -1, 0, 0};
+        if constexpr (Record) {
+            const unsigned index = unsigned(decoded.param) - 1u;
+            if ((decoded.command == cmdInc || decoded.command == cmdDec) &&
+                index < unsigned(count)) {
+                record.reg = qint8(index);
+                record.delta = decoded.command == cmdInc ? 1 : -1;
+                record.oldBits = quint16(quint32(regs[index]));
+            }
+        }
+        const TRowOutcome o = ExecuteInstruction(decoded, row, regs, count, Type, written);
+        if (o.effect != TRowEffect::Continue) {
+            effect = o.effect;
+            break;
+        }
+        if constexpr (Record) cursor.ring[size_t(cursor.end++ & cursor.mask)] = record;
         last = row;
         row = o.next;
         ++steps;
+        if constexpr (Breakpoints) {
+            if (row < watch.breakpointCount && watch.breakpoints[row]) {
+                effect = TRowEffect::Breakpoint;
+                break;
+            }
+        }
     }
-    return TRowEffect::Continue;
+    if constexpr (Record) watch.history->Commit(cursor.end);
+    rowInOut = row;
+    lastInOut = last;
+    stepsInOut = steps;
+    writtenInOut = written;
+    return effect;
 }
 
-// The same for a type known only at run time.
+// The same for a type known only at run time; breakpoints are watched when
+// `watch` has any, steps recorded when it has a history.
+template <TDataType Type>
+inline TRowEffect RunContinuingRowsWatched(const ProgramTable& table, qint32* regs, int count,
+                                           int& row, int& last, qint64& steps, qint64 stopAt,
+                                           quint64& written, const TRunWatch& watch) {
+    const bool breakpoints = watch.breakpointCount > 0;
+    if (watch.history)
+        return breakpoints ? RunContinuingRows<Type, true, true>(table, regs, count, row, last,
+                                                                 steps, stopAt, written, watch)
+                           : RunContinuingRows<Type, false, true>(table, regs, count, row, last,
+                                                                  steps, stopAt, written, watch);
+    return breakpoints ? RunContinuingRows<Type, true, false>(table, regs, count, row, last, steps,
+                                                              stopAt, written, watch)
+                       : RunContinuingRows<Type, false, false>(table, regs, count, row, last, steps,
+                                                               stopAt, written, watch);
+}
+
 inline TRowEffect RunContinuingRows(TDataType type, const ProgramTable& table, qint32* regs,
                                     int count, int& row, int& last, qint64& steps, qint64 stopAt,
-                                    quint64& written) {
+                                    quint64& written, const TRunWatch& watch = {}) {
     switch (type) {
     case dtByte:
-        return RunContinuingRows<dtByte>(table, regs, count, row, last, steps, stopAt, written);
+        return RunContinuingRowsWatched<dtByte>(table, regs, count, row, last, steps, stopAt,
+                                                written, watch);
     case dtShortInt:
-        return RunContinuingRows<dtShortInt>(table, regs, count, row, last, steps, stopAt, written);
+        return RunContinuingRowsWatched<dtShortInt>(table, regs, count, row, last, steps, stopAt,
+                                                    written, watch);
     case dtWord:
-        return RunContinuingRows<dtWord>(table, regs, count, row, last, steps, stopAt, written);
+        return RunContinuingRowsWatched<dtWord>(table, regs, count, row, last, steps, stopAt,
+                                                written, watch);
     case dtSmallInt:
-        return RunContinuingRows<dtSmallInt>(table, regs, count, row, last, steps, stopAt, written);
+        return RunContinuingRowsWatched<dtSmallInt>(table, regs, count, row, last, steps, stopAt,
+                                                    written, watch);
     }
     return TRowEffect::Continue;
 }

@@ -172,6 +172,22 @@ bool TDocument::ImportExchange(const QString& fileName) {
     return ReplaceBy(::ImportExchange, fileName);
 }
 
+bool TDocument::Restore(const QString& copyFile, const QString& originalName) {
+    TDocumentState state;
+    QStringList comment;
+    if (!Attempt(fHost, [&] { state = ::LoadProgram(copyFile, fTable, comment); })) return false;
+    fHost.SetCommentLines(comment);
+    // A history of its own starts here, as after Open.
+    fHost.ProgramReplaced();
+    // Unsaved work, under the name of the file it came from.
+    const bool named = !originalName.isEmpty();
+    state.Filename = named ? originalName : kUntitledName;
+    state.PanelText = named ? NameWithoutFolder(originalName) : kUntitledName;
+    state.Changed = true;
+    Adopt(state);
+    return true;
+}
+
 void TDocument::ExportExchangeFile() {
     QString fileName;
     if (fHost.ChooseExportFile(IDocumentHost::expExchange, fileName))

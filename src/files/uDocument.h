@@ -105,6 +105,11 @@ public:
     bool LoadProgram(const QString& fileName);
     bool ImportExchange(const QString& fileName);
     bool SaveProgram(const QString& fileName);
+    // Takes over a recovery copy of unsaved work: reads `copyFile` as a
+    // native file, names the document `originalName` ("[Unbenannt]" when
+    // empty) and marks it changed. A copy that cannot be read is reported
+    // and leaves the document as it was.
+    bool Restore(const QString& copyFile, const QString& originalName);
 
 private:
     // The save question; false when the command has to end here because the

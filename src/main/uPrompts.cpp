@@ -4,6 +4,7 @@
 #include "uWindowPlace.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -85,6 +86,22 @@ bool TPrompts::AskYesNo(QWidget* parent, const QString& question) {
     // Closing the box without an answer counts as Nein.
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+TRecoveryAnswer TPrompts::AskRecovery(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, AppTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setObjectName(QStringLiteral("dlgRecovery"));
+    new TCentreOnShow(&box, CentreOfWindow(parent));
+    QPushButton* discard = box.addButton(QCoreApplication::translate("TPrompts", "&Verwerfen"),
+                                         QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("btnRecoveryDiscard"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    if (box.clickedButton() == discard) return TRecoveryAnswer::Discard;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? TRecoveryAnswer::Restore
+                                                               : TRecoveryAnswer::Keep;
 }
 
 bool TPrompts::AskIszWarning(QWidget* parent, const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uDocument.h"
+#include "uRecoveryKeeper.h"
 
 #include <QString>
 
@@ -26,6 +27,10 @@ public:
     // saveDlgExport, prepared for the exchange or the text export.
     virtual bool ChooseExportFile(QWidget* parent, IDocumentHost::TExportKind kind,
                                   QString& fileName);
+    // The question about unsaved work of an earlier run: Ja restores it,
+    // Nein keeps it for the next start, Verwerfen removes it. Closing the
+    // box without an answer counts as Nein, so nothing is lost.
+    virtual TRecoveryAnswer AskRecovery(QWidget* parent, const QString& question);
     // The test-case file for "Testfälle prüfen"; `fileName` comes in as the
     // last one chosen. The file must exist.
     virtual bool ChooseTestCaseFile(QWidget* parent, QString& fileName);

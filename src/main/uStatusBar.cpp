@@ -46,6 +46,12 @@ public:
 
     TStatusBar* Bar() const { return static_cast<TStatusBar*>(widget()); }
 
+    // A message over the panels is what the bar says while it shows.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !Bar()->Message().isEmpty()) return Bar()->Message();
+        return QAccessibleWidget::text(t);
+    }
+
     int childCount() const override { return Bar()->PanelCount(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= Bar()->PanelCount()) return nullptr;
@@ -154,6 +160,28 @@ int TStatusBar::PanelAt(int x) const {
     return PanelIndexAt(edges, x);
 }
 
+void TStatusBar::ShowMessage(const QString& text, int timeoutMs) {
+    if (!fMessageTimer) {
+        fMessageTimer = new QTimer(this);
+        fMessageTimer->setSingleShot(true);
+        connect(fMessageTimer, &QTimer::timeout, this, &TStatusBar::ClearMessage);
+    }
+    fMessage = text;
+    fMessageTimer->start(timeoutMs);
+    update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TStatusBar::ClearMessage() {
+    if (fMessageTimer) fMessageTimer->stop();
+    if (fMessage.isEmpty()) return;
+    fMessage.clear();
+    update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TStatusBar::SetLinkPanel(int index) {
     fLinkPanel = index;
     setMouseTracking(index >= 0);
@@ -182,6 +210,15 @@ void TStatusBar::paintEvent(QPaintEvent*) {
     const int margin = Zoomed(3);
     painter.fillRect(0, 0, width(), line, pal.color(QPalette::Dark));
     painter.setPen(pal.color(QPalette::WindowText));
+    if (!fMessage.isEmpty()) {
+        const QRect box(0, gap, width(), height() - gap);
+        qDrawShadePanel(&painter, box, pal, true, line);
+        const QRect textBox = box.adjusted(margin, 0, -margin, 0);
+        painter.setFont(FontFitting(font(), fMessage, textBox.width()));
+        painter.drawText(textBox, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine,
+                         fMessage);
+        return;
+    }
     for (int i = 0; i < PanelCount(); ++i) {
         const PanelState& p = fPanels[size_t(i)];
         const QRect panel = PanelRect(i);
@@ -203,6 +240,12 @@ void TStatusBar::paintEvent(QPaintEvent*) {
 }
 
 void TStatusBar::mouseReleaseEvent(QMouseEvent* event) {
+    // A click on a message puts it away; the panels under it are not hit.
+    if (!fMessage.isEmpty() && event->button() == Qt::LeftButton) {
+        ClearMessage();
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
     // A click: the left button released over the bar.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked(event->position().toPoint());

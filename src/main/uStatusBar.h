@@ -3,6 +3,7 @@
 #include "uDisplayThrottle.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -72,6 +73,13 @@ public:
     // pointing hand. -1: none.
     void SetLinkPanel(int index);
 
+    // A message across the whole bar, over the panels, for `timeoutMs` or
+    // until the bar is clicked; then the panels show again. Screen readers
+    // are told the message.
+    void ShowMessage(const QString& text, int timeoutMs);
+    void ClearMessage();
+    const QString& Message() const { return fMessage; }
+
     // The state behind a text source has changed: repaint soon.
     void Invalidate() { fDisplay.Touch(); }
     // Paint events so far (display benchmark).
@@ -104,4 +112,6 @@ private:
     QStringList fAnnounced; // texts last told to accessibility tools
     qint64 fPaintCount = 0;
     int fLinkPanel = -1;
+    QString fMessage;
+    QTimer* fMessageTimer = nullptr;
 };

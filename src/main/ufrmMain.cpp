@@ -17,6 +17,7 @@
 #include "uProgramEdits.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
+#include "uRecoveryKeeper.h"
 #include "uRegisterArea.h"
 #include "uRunControls.h"
 #include "uRunDisplay.h"
@@ -117,6 +118,14 @@ void TfrmMain::CreateParts() {
         std::make_unique<TWindowDocumentHost>(*this, *fProgramArea, *statusBar, pnlFile);
     fDocument = std::make_unique<TDocument>(fTable, *fDocumentHost);
     fPrint = std::make_unique<TPrintCommands>(this);
+    // Unsaved work is copied to the user's data folder a little after each
+    // change; a copy that cannot be written is told once, in the status bar.
+    fRecovery =
+        std::make_unique<TRecoveryKeeper>(TRecoveryKeeper::DefaultFolder(), fTable, *fDocument,
+                                          [this] { return fProgramArea->CommentLines(); });
+    connect(fRecovery.get(), &TRecoveryKeeper::WriteFailed, this, [this](const QString& message) {
+        statusBar->ShowMessage(tr("Keine Wiederherstellungskopie: %1").arg(message), 15000);
+    });
 
     // What the parts report goes to the named handlers.
     auto route = [this](auto* sender, auto signal, void (TfrmMain::*handler)()) {
@@ -197,10 +206,33 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormShow() {
-    // Row 1's parameter cell, then the command-line file the first time.
-    RunCommand(
-        [this] { fDocument->FormShow(WithoutZoomOption(QCoreApplication::arguments().mid(1))); });
+    RunCommand([this] {
+        // Unsaved work of an earlier run is offered first, once.
+        if (!fRecoveryOffered) {
+            fRecoveryOffered = true;
+            fRestored = OfferRecovery();
+        }
+        // Row 1's parameter cell, then the command-line file the first
+        // time, unless restored work already is the document.
+        fDocument->FormShow(fRestored ? QStringList()
+                                      : WithoutZoomOption(QCoreApplication::arguments().mid(1)));
+        DocumentSettled();
+    });
     fRunDisplay->FlushDisplay();
+}
+
+bool TfrmMain::OfferRecovery() {
+    return fRecovery->OfferStaleCopies(
+        [this](const QString& question) {
+            return fDocumentHost->Prompts().AskRecovery(this, question);
+        },
+        [this](const QString& copyFile, const QString& originalName) {
+            return fDocument->Restore(copyFile, originalName);
+        });
+}
+
+void TfrmMain::DocumentSettled() {
+    fRecovery->DocumentSettled();
 }
 
 void TfrmMain::FormResize() {
@@ -239,6 +271,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A normal end: the document has been dealt with, its copy goes.
+    DocumentSettled();
     // A running program ends at once; it unwinds before the window goes.
     SetApplicationTerminating(true);
     event->accept();
@@ -351,10 +385,12 @@ void TfrmMain::mnuBtnExitClick() {
 
 void TfrmMain::mnuBtnNewClick() {
     fDocument->New();
+    DocumentSettled();
 }
 
 void TfrmMain::mnuBtnOpenClick() {
     fDocument->Open();
+    DocumentSettled();
 }
 
 // An example opens as a copy without a name. Its case file names the
@@ -363,6 +399,7 @@ void TfrmMain::mnuBtnOpenClick() {
 // lowered, so no register the user filled is dropped.
 void TfrmMain::mnuBtnExampleClick(const QString& programFile) {
     if (!fDocument->OpenCopy(programFile)) return;
+    DocumentSettled();
     TExampleRegisters needs;
     if (!ReadExampleRegisters(programFile, needs)) return;
     const int count = std::max(needs.count, fRegisters.Count());
@@ -388,10 +425,12 @@ void TfrmMain::SetRegisterSetup(TDataType type, int count) {
 
 void TfrmMain::mnuBtnSaveClick() {
     fDocument->Save();
+    DocumentSettled();
 }
 
 void TfrmMain::mnuBtnSaveAsClick() {
     fDocument->SaveAs();
+    DocumentSettled();
 }
 
 void TfrmMain::mnuBtnExpBackClick() {
@@ -500,6 +539,7 @@ void TfrmMain::actSelectAllExecute() {
 
 void TfrmMain::mmCommentChange() {
     if (!fCommentByHistory) fDocument->MarkChanged();
+    fRecovery->Schedule();
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@ class TPrintCommands;
 class TProgramEdits;
 class TPrintDialogs;
 class TPrompts;
+class TRecoveryKeeper;
 class TProgramArea;
 class TRegisterArea;
 class TRunControls;
@@ -58,6 +59,8 @@ public:
     RegisterBank& Registers() { return fRegisters; }
     TEngine& Engine() { return *fEngine; }
     TDocument& Document() { return *fDocument; }
+    // The recovery copy of unsaved work.
+    TRecoveryKeeper& Recovery() { return *fRecovery; }
     TProgramEdits& Edits() const { return *fEdits; }
 
     // The parts.
@@ -147,6 +150,12 @@ private:
     void CreateParts();
     void SetTabOrder();
     void SetRegisterCount(int count);
+    // Offers the unsaved work of earlier runs that did not end normally;
+    // true when one became the document.
+    bool OfferRecovery();
+    // A document command has ended: the recovery copy follows the
+    // document's changed mark.
+    void DocumentSettled();
 
     // The row dialogs, preset for `row` (of the grid's popup cell or 1) and
     // shown modally; a change they make marks the document.
@@ -171,6 +180,10 @@ private:
     std::unique_ptr<TWindowDocumentHost> fDocumentHost;
     std::unique_ptr<TDocument> fDocument;
     std::unique_ptr<TPrintCommands> fPrint;
+    std::unique_ptr<TRecoveryKeeper> fRecovery;
+    bool fRecoveryOffered = false;
+    // A restored document is not replaced by the command-line file.
+    bool fRestored = false;
     TProgramEdits* fEdits = nullptr;
     // "Kommentar löschen" or its undo is writing the comment: the history
     // covers that change.

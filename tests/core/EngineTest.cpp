@@ -1,4 +1,5 @@
 #include "uEngine.h"
+#include "uProgramEdit.h"
 #include "uUtils.h"
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 
 namespace {
@@ -30,6 +32,10 @@ public:
     int SpeedPosition() override { return speed; }
     void ProcessEvents() override { ++processCalls; }
     bool Terminating() override { return terminating; }
+    void BreakpointReached(int row) override { breakpoints << row; }
+    qint64 NextShownStep(qint64 steps) override {
+        return batched ? std::numeric_limits<qint64>::max() : steps + 1;
+    }
 
     bool Idle() const {
         return controls.at(ctlStart) && !controls.at(ctlStop) && controls.at(ctlStep) &&
@@ -51,6 +57,9 @@ public:
     int speed = 0;
     int processCalls = 0;
     bool terminating = false;
+    // Shown only at events and at the end of a run, so the run goes in batches.
+    bool batched = false;
+    QList<int> breakpoints;
     std::function<void(qint64)> afterStep;
 
 private:
@@ -364,4 +373,132 @@ TEST(Delay, ReturnsAtOnceWhenTheApplicationTerminates) {
     SetApplicationTerminating(false);
     EXPECT_LT(elapsed, 5000);
 }
+// The three ways a run executes rows: one by one with every step shown, in
+// batches shown only at events, and one by one with a pause after each.
+struct RunMode {
+    const char* name;
+    bool batched;
+    int speed;
+};
+
+class EngineBreakpointTest : public EngineTest, public ::testing::WithParamInterface<RunMode> {
+protected:
+    EngineBreakpointTest() : breakpoints(table) {
+        host.batched = GetParam().batched;
+        host.speed = GetParam().speed;
+        engine.SetBreakpoints(&breakpoints);
+    }
+    TBreakpoints breakpoints;
+};
+
+TEST_P(EngineBreakpointTest, RunStopsBeforeTheRowAndStartGoesOn) {
+    Program({"inc 1", "inc 1", "inc 2", "jmp 1"});
+    bank.SetRegister(0, 5);
+    breakpoints.Toggle(3);
+    engine.Start();
+    EXPECT_EQ(host.breakpoints, QList<int>{3});
+    EXPECT_TRUE(engine.AtBreakpoint());
+    EXPECT_EQ(engine.Steps(), 2);
+    EXPECT_EQ(host.stepText, "2");
+    EXPECT_EQ(Reg(1), 7);
+    EXPECT_EQ(Reg(2), 0);
+    EXPECT_EQ(engine.PrgPos(), 3);
+    EXPECT_EQ(host.arrow, 3);
+    EXPECT_EQ(host.instruction, "2: inc(1)");
+    EXPECT_TRUE(host.Idle());
+    EXPECT_TRUE(host.panels[0]);
+    EXPECT_TRUE(host.errors.isEmpty());
+
+    // Start goes on from the breakpoint's row, with the run's count, and
+    // stops when the loop comes back to it.
+    engine.Start();
+    EXPECT_EQ(host.breakpoints, (QList<int>{3, 3}));
+    EXPECT_EQ(engine.Steps(), 6);
+    EXPECT_EQ(Reg(1), 9);
+    EXPECT_EQ(Reg(2), 1);
+    EXPECT_EQ(engine.PrgPos(), 3);
+
+    // The values saved by the first Start are what Reset brings back.
+    engine.Reset();
+    EXPECT_EQ(Reg(1), 5);
+    EXPECT_EQ(Reg(2), 0);
+    EXPECT_EQ(engine.Steps(), 0);
+    EXPECT_EQ(engine.PrgPos(), 1);
+    EXPECT_FALSE(engine.AtBreakpoint());
+}
+
+TEST_P(EngineBreakpointTest, TheRowARunBeginsOnDoesNotStopIt) {
+    Program({"inc 1", "jmp 1"});
+    breakpoints.Toggle(1);
+    engine.Start();
+    EXPECT_EQ(engine.Steps(), 2);
+    EXPECT_EQ(engine.PrgPos(), 1);
+    EXPECT_EQ(host.breakpoints, QList<int>{1});
+    engine.Start();
+    EXPECT_EQ(engine.Steps(), 4);
+    EXPECT_EQ(Reg(1), 2);
+    EXPECT_EQ(host.breakpoints, (QList<int>{1, 1}));
+}
+
+// Row 3 "stp" is reached after 200 rounds of the loop, deep inside a batch.
+TEST_P(EngineBreakpointTest, BreakpointReachedLateThenTheRunEndsAtStp) {
+    Program({"isz 1", "jmp 4", "stp", "dec 1", "jmp 1"});
+    bank.SetRegister(0, 200);
+    breakpoints.Toggle(3);
+    engine.Start();
+    EXPECT_EQ(host.breakpoints, QList<int>{3});
+    EXPECT_EQ(engine.Steps(), 801);
+    EXPECT_EQ(Reg(1), 0);
+    EXPECT_EQ(engine.PrgPos(), 3);
+    EXPECT_EQ(host.instruction, "1: isz(1)");
+    engine.Start();
+    EXPECT_EQ(engine.Steps(), 802);
+    EXPECT_EQ(host.instruction, "3: stp()");
+    EXPECT_EQ(engine.PrgPos(), 1);
+    EXPECT_FALSE(engine.AtBreakpoint());
+    EXPECT_EQ(host.breakpoints, QList<int>{3});
+}
+
+TEST_P(EngineBreakpointTest, BreakpointsOnRowsNeverReachedChangeNothing) {
+    Program({"inc 1", "inc 1", "stp", "inc 2"});
+    for (int row : {4, 9})
+        breakpoints.Toggle(row);
+    engine.Start();
+    EXPECT_TRUE(host.breakpoints.isEmpty());
+    EXPECT_FALSE(engine.AtBreakpoint());
+    EXPECT_EQ(engine.Steps(), 3);
+    EXPECT_EQ(Reg(1), 2);
+    EXPECT_EQ(Reg(2), 0);
+    EXPECT_EQ(engine.PrgPos(), 1);
+}
+
+TEST_P(EngineBreakpointTest, BreakpointFollowsItsRowThroughInsertionAndDeletion) {
+    const auto yes = [](const QString&) { return true; };
+    // A row inserted above row 3 moves its breakpoint to row 4.
+    Program({"inc 1", "inc 1", "inc 2", "jmp 1"});
+    breakpoints.Toggle(3);
+    ASSERT_TRUE(InsertProgramRows(table, 3, 1, yes));
+    table.SetCell(ProgramTable::ColCmd, 3, "inc");
+    table.SetCell(ProgramTable::ColParam, 3, "3");
+    engine.Start();
+    EXPECT_EQ(engine.PrgPos(), 4);
+    EXPECT_EQ(engine.Steps(), 3);
+    EXPECT_EQ(Reg(3), 1);
+    EXPECT_EQ(Reg(2), 0);
+
+    // Deleting rows 1 and 2 moves it up to row 2.
+    engine.Reset();
+    ASSERT_TRUE(DeleteProgramRows(table, 1, 2, yes));
+    EXPECT_EQ(breakpoints.Rows(), QList<int>{2});
+    engine.Start();
+    EXPECT_EQ(engine.PrgPos(), 2);
+    EXPECT_EQ(engine.Steps(), 1);
+    EXPECT_EQ(Reg(3), 1);
+    EXPECT_EQ(Reg(1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunModes, EngineBreakpointTest,
+                         ::testing::Values(RunMode{"every step shown", false, 0},
+                                           RunMode{"in batches", true, 0},
+                                           RunMode{"with a pause", false, 1}));
 } // namespace

@@ -322,6 +322,45 @@ TEST_F(DocumentTest, ExportsLeaveNameAndFlagAlone) {
 } // namespace
 
 namespace {
+struct TRestoreCase {
+    const char* what;
+    QString originalName; // as the recovery copy recorded it
+    QString filename;     // the document's name afterwards
+    QString panel;
+};
+
+TEST_F(DocumentTest, RestoredWorkIsUnsavedUnderTheNameItCameFrom) {
+    const QString copy = Write("copy.tlp", "inc | 1\r\n<--+++-->\r\nZ\xe4hlt\r\n");
+    const TRestoreCase cases[] = {
+        {"named", "/home/anna/prog.tlp", "/home/anna/prog.tlp", "prog.tlp"},
+        {"without a file", "", "[Unbenannt]", "[Unbenannt]"},
+    };
+    for (const TRestoreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(doc.New());
+        ASSERT_TRUE(doc.Restore(copy, c.originalName));
+        EXPECT_EQ(table.GetCell(ProgramTable::ColCmd, 1), "inc");
+        EXPECT_EQ(host.comment, QStringList{QString::fromUtf8("Zählt")});
+        EXPECT_TRUE(doc.FileChanged());
+        EXPECT_EQ(doc.Filename(), c.filename);
+        EXPECT_EQ(host.panel, c.panel);
+        // The next New asks, as for any unsaved work.
+        host.answerJa = false;
+        host.questions.clear();
+        ASSERT_TRUE(doc.New());
+        EXPECT_EQ(host.questions, QStringList{TDocument::kAskSaveProgram});
+    }
+}
+
+TEST_F(DocumentTest, ACopyThatCannotBeReadIsToldAndTheDocumentStays) {
+    Edit("dec");
+    EXPECT_FALSE(doc.Restore(Path("missing.tlp"), "/home/anna/prog.tlp"));
+    ASSERT_EQ(host.errors.size(), 1);
+    EXPECT_TRUE(host.errors[0].contains("missing.tlp"));
+    EXPECT_EQ(table.GetCell(ProgramTable::ColCmd, 1), "dec");
+    EXPECT_EQ(doc.Filename(), "");
+}
+
 
 // An example opens as a copy: its program and comment, no name, unchanged;
 // Save asks for a name and the original is never written, not even when

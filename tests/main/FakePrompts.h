@@ -39,6 +39,11 @@ public:
         return true;
     }
 
+    TRecoveryAnswer AskRecovery(QWidget*, const QString& question) override {
+        recoveryQuestions << question;
+        return recoveryAnswer;
+    }
+
     bool ChooseTestCaseFile(QWidget*, QString& fileName) override {
         ++testCaseDialogs;
         if (!testCaseChoice) return false;
@@ -53,6 +58,9 @@ public:
     std::optional<QString> exportChoice;
     std::optional<QString> testCaseChoice;
     int testCaseDialogs = 0;
+    // The answer to the question about an earlier run's unsaved work.
+    TRecoveryAnswer recoveryAnswer = TRecoveryAnswer::Keep;
+    QStringList recoveryQuestions;
 
     QStringList questions;
     QStringList warnings;
