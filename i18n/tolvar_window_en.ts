@@ -161,6 +161,10 @@
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>Ablaufprotokoll...</source>
+        <translation>Run Trace...</translation>
+    </message>
 </context>
 <context>
     <name>TMainStatusBar</name>
@@ -245,6 +249,10 @@
         <source>Parameter der Programmzeile</source>
         <translation>Parameter of the program row</translation>
     </message>
+    <message>
+        <source>Haltepunkt</source>
+        <translation>Breakpoint</translation>
+    </message>
 </context>
 <context>
     <name>TPrompts</name>
@@ -291,6 +299,10 @@
     <message>
         <source>&amp;Verwerfen</source>
         <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -391,6 +403,44 @@
     <message>
         <source>Geschwindigkeit: Pause je Schritt in Millisekunden</source>
         <translation>Speed: pause per step in milliseconds</translation>
+    </message>
+    <message>
+        <source>Schritt zurück</source>
+        <translation>Step back</translation>
+    </message>
+</context>
+<context>
+    <name>TRunDisplay</name>
+    <message>
+        <source>Haltepunkt in Zeile %1</source>
+        <translation>Breakpoint in row %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTraceModel</name>
+    <message>
+        <source>%1 wird zu %2</source>
+        <translation>%1 becomes %2</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Befehl</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Wert: vorher → nachher</source>
+        <translation>Value: before → after</translation>
     </message>
 </context>
 <context>
@@ -528,6 +578,53 @@
     <message>
         <source>Keine Wiederherstellungskopie: %1</source>
         <translation>No recovery copy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTrace</name>
+    <message>
+        <source>Ablaufprotokoll</source>
+        <translation>Run Trace</translation>
+    </message>
+    <message>
+        <source>Ablaufprotokoll: Schritte des Laufs</source>
+        <translation>Run trace: the steps of the run</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Exportieren...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Die gezeigten Schritte als CSV-Datei speichern</source>
+        <translation>Save the steps shown as a CSV file</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Keine Schritte aufgezeichnet.</source>
+        <translation>No steps recorded.</translation>
+    </message>
+    <message>
+        <source>Die letzten %1 von %2 aufgezeichneten Schritten:</source>
+        <translation>The last %1 of %2 recorded steps:</translation>
+    </message>
+    <message>
+        <source>1 Schritt:</source>
+        <translation>1 step:</translation>
+    </message>
+    <message>
+        <source>%1 Schritte:</source>
+        <translation>%1 steps:</translation>
     </message>
 </context>
 </TS>

@@ -62,6 +62,8 @@ const TActionDescriptor kMenuTable[] = {
      "Ctrl+I", 8, &H::mnuBtnAddRowClick},
     {D::Item, "mnuEdit", "mnuBtnDelRow", QT_TRANSLATE_NOOP("TMainActions", "Zeile(n) löschen"),
      "Ctrl+Del", 5, &H::mnuBtnDelRowClick},
+    {D::Item, "mnuEdit", "mnuBtnTrace", QT_TRANSLATE_NOOP("TMainActions", "Ablaufprotokoll..."),
+     nullptr, -1, &H::mnuBtnTraceClick},
     {D::Separator, "mnuEdit", nullptr, nullptr, nullptr, -1, nullptr},
     {D::Item, "mnuEdit", "mnuBtnDelComment", QT_TRANSLATE_NOOP("TMainActions", "Kommentar löschen"),
      "Alt+Del", 4, &H::mnuBtnDelCommentClick},

@@ -175,3 +175,13 @@ bool TPrompts::ChooseTestCaseFile(QWidget* parent, QString& fileName) {
     return RunFileDialog(parent, QFileDialog::AcceptOpen, TestCaseFilters(), QStringLiteral("tlt"),
                          fileName, filter, fileName);
 }
+
+bool TPrompts::ChooseTraceFile(QWidget* parent, QString& fileName) {
+    const QList<TFilterEntry> traceFilters{
+        {QCoreApplication::translate("TPrompts", "CSV-Datei (*.csv)"),
+         QCoreApplication::translate("TPrompts", "CSV-Datei (*.csv)")},
+        AllFiles()};
+    int filter = 1;
+    return RunFileDialog(parent, QFileDialog::AcceptSave, traceFilters, QStringLiteral("csv"),
+                         fileName, filter, fileName);
+}

@@ -20,18 +20,22 @@
 
 namespace {
 
-// The German source texts of every translation file whose English differs.
+// The German source texts of every translation file whose English differs,
+// leaving out words that are English too ("Register").
 QSet<QString> GermanOnlyTexts() {
-    QSet<QString> texts;
+    QSet<QString> german;
+    QSet<QString> english;
     const QDir folder(QStringLiteral(TOLVAR_I18N_DIR));
     for (const QString& name : folder.entryList({QStringLiteral("*_en.ts")}, QDir::Files)) {
         const TTsFile file = ReadTsFile(folder.absoluteFilePath(name));
         EXPECT_TRUE(file.error.isEmpty()) << file.error.toStdString();
-        for (const TTsMessage& message : file.messages)
-            if (!message.retired && message.translation != message.source)
-                texts.insert(message.source);
+        for (const TTsMessage& message : file.messages) {
+            if (message.retired) continue;
+            english.insert(message.translation);
+            if (message.translation != message.source) german.insert(message.source);
+        }
     }
-    return texts;
+    return german - english;
 }
 
 // Every text the window shows or gives a screen reader, as "where: text",
@@ -103,6 +107,9 @@ TEST_F(LanguageWindowTest, EnglishLeavesNoGermanTextAndGermanComesBackExactly) {
         QTest::keyClicks(sgProgram()->ParamEditor(), QStringLiteral("5"));
     }
     Action("mnuBtnUndo")->trigger();
+    // The trace window, so that it is walked too.
+    Action("mnuBtnTrace")->trigger();
+    ASSERT_NE(frm->findChild<QWidget*>(QStringLiteral("frmTrace")), nullptr);
     ASSERT_EQ(Action("mnuBtnRedo")->text(), QStringLiteral("Wiederholen: Parameter ändern"));
     const QStringList german = WindowTexts(*frm);
     const QSet<QString> germanOnly = GermanOnlyTexts();
