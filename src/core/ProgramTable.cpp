@@ -3,6 +3,7 @@
 #include "uProgramEdit.h"
 #include "uUtils.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -32,6 +33,16 @@ QString Interned(const QString& text) {
     const int index = CommandIndex(text);
     if (index > 0 && text == CommandList()[index]) return CommandList()[index];
     return text;
+}
+
+// True when `text` is exactly what QString::number writes for its value.
+bool IsPlainNumber(QStringView text) {
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    if (i >= text.size()) return false;
+    if (text[i] == u'0') return text.size() == i + 1 && i == 0;
+    for (; i < text.size(); ++i)
+        if (text[i] < u'0' || text[i] > u'9') return false;
+    return true;
 }
 
 // The number n when `text` is exactly the label "n:" that RenumberLabels
@@ -135,18 +146,45 @@ void ProgramTable::SetCell(int col, int row, const QString& text) {
 void ProgramTable::WriteParam(int row, const QString& text) {
     Row& r = fRows[size_t(row)];
     r.param = text;
-    r.paramValue = StrToIntDef(text, 0);
+    qint32 value = 0;
+    const bool converts = TryStrToInt(text, value);
+    r.paramValue = converts ? value : 0;
+    r.plainParam = converts && IsPlainNumber(text);
     UpdateFilled(row);
 }
 
-void ProgramTable::SetParamTexts(const std::vector<std::pair<int, QString>>& texts) {
+void ProgramTable::WriteParamNumber(int row, qint32 number) {
+    char16_t digits[12];
+    char16_t* const end = digits + 12;
+    char16_t* begin = end;
+    quint32 rest = number < 0 ? 0u - quint32(number) : quint32(number);
+    do {
+        *--begin = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (number < 0) *--begin = u'-';
+    Row& r = fRows[size_t(row)];
+    // Keeps the buffer when nobody else shares it and it is large enough.
+    if (r.param.size() != end - begin || !r.param.isDetached()) r.param.resize(end - begin);
+    std::copy(begin, end, reinterpret_cast<char16_t*>(r.param.data()));
+    r.paramValue = number;
+    r.plainParam = true;
+    // A number is never blank.
+    fFilledRows += int(!r.filled);
+    r.filled = true;
+}
+
+void ProgramTable::SetParams(const std::vector<TParamWrite>& writes) {
     int low = RowCount();
     int high = 0;
-    for (const auto& [row, text] : texts) {
-        if (row <= 0 || row >= RowCount()) continue;
-        WriteParam(row, text);
-        low = std::min(low, row);
-        high = std::max(high, row);
+    for (const TParamWrite& w : writes) {
+        if (w.row <= 0 || w.row >= RowCount()) continue;
+        if (w.text)
+            WriteParam(w.row, *w.text);
+        else
+            WriteParamNumber(w.row, w.number);
+        low = std::min(low, w.row);
+        high = std::max(high, w.row);
     }
     if (low <= high)
         emit dataChanged(index(low - 1, ColParam), index(high - 1, ColParam), {Qt::DisplayRole});
@@ -289,8 +327,22 @@ int ProgramTable::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ProgramTable::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::AccessibleTextRole) {
+        // The label with its note; without one, screen readers read the text.
+        if (index.column() != ColLabel || !fLabelNote) return {};
+        const QString note = fLabelNote(index.row() + 1);
+        if (note.isEmpty()) return {};
+        return GetCell(ColLabel, index.row() + 1) + u' ' + note;
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return GetCell(index.column(), index.row() + 1);
+}
+
+void ProgramTable::LabelNoteChanged(int row) {
+    if (row < 1 || row >= RowCount()) return;
+    const QModelIndex cell = index(row - 1, ColLabel);
+    emit dataChanged(cell, cell, {Qt::AccessibleTextRole});
 }
 
 bool ProgramTable::setData(const QModelIndex& index, const QVariant& value, int role) {

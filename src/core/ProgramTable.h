@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -68,15 +69,33 @@ public:
     // rows behind move up. A view sees the rows from `first` on changed and
     // the last rows removed.
     void DeleteRows(int first, int count);
-    // Writes the parameter texts of several rows (row, text) with one
-    // change signal for the rows they span.
-    void SetParamTexts(const std::vector<std::pair<int, QString>>& texts);
+    // A new parameter for one row: `text` when it is set, else the decimal
+    // text of `number` as QString::number writes it.
+    struct TParamWrite {
+        int row = 0;
+        qint32 number = 0;
+        const QString* text = nullptr;
+    };
+    // Writes the parameters of several rows with one change signal for the
+    // rows they span. A number is written into the row's own text where it
+    // holds the only copy, so renumbering many jumps allocates next to
+    // nothing.
+    void SetParams(const std::vector<TParamWrite>& writes);
+    // The parameter text of program row `row` (1 .. RowCount() - 1) as
+    // stored, without a copy: for loops over the whole program.
+    const QString& ParamText(int row) const { return fRows[size_t(row)].param; }
 
     // Command index and parameter of `row`, read from its current texts.
     TDecodedRow DecodeRow(int row) const {
         if (row <= 0 || row >= RowCount()) return {};
         const Row& r = fRows[size_t(row)];
         return {r.command, r.paramValue};
+    }
+    // True when the parameter text of `row` is exactly what QString::number
+    // writes for its decoded value: no sign but "-", no leading zeros or
+    // blanks. Known from the last write, so asking costs no reading.
+    bool IsPlainParam(int row) const {
+        return row > 0 && row < RowCount() && fRows[size_t(row)].plainParam;
     }
     // "r: cmd(param)" with the texts exactly as stored.
     QString InstructionText(int row) const;
@@ -107,6 +126,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // A word that screen readers read after a row's address label (such as
+    // "Haltepunkt"); `note` answers for a program row, empty for none.
+    // LabelNoteChanged(row) tells the views that a row's note changed.
+    void SetLabelNote(std::function<QString(int row)> note) { fLabelNote = std::move(note); }
+    void LabelNoteChanged(int row);
+
     // Announces that program rows moved: the row insertion and deletion
     // commands call it once their rows are in place.
     void NotifyRowsShifted(int first, int delta) { emit ProgramRowsShifted(first, delta); }
@@ -129,6 +154,8 @@ private:
         qint8 command = cmdEmpty;
         // Command or parameter holds more than blanks: counted in fFilledRows.
         bool filled = false;
+        // param is the decimal text of paramValue as QString::number writes it.
+        bool plainParam = false;
         qint32 paramValue = 0;
     };
 
@@ -144,6 +171,7 @@ private:
     // labels of the -delta rows from `from` on go with their rows.
     void MoveOddLabels(int from, int delta);
     void WriteParam(int row, const QString& text);
+    void WriteParamNumber(int row, qint32 number);
 
     std::vector<Row> fRows;
     QHash<int, QString> fOddLabels; // row -> label text not of the form "n:"
@@ -152,4 +180,5 @@ private:
     // starts here: relabelling costs what changed since, not the program.
     int fLabelsFrom = 1;
     QString fHeader[ColumnCount];
+    std::function<QString(int)> fLabelNote;
 };

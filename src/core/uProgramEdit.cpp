@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 // ---- Parameter edits ----------------------------------------------------
@@ -49,13 +50,6 @@ bool IsIsz(const ProgramTable& table, int row) {
     return table.GetCell(ProgramTable::ColCmd, row).toLower() == QLatin1String("isz");
 }
 
-// The decoded command compares the whole text without regard to case, as
-// "in lower case exactly jmp" does, without building a lower-case copy of
-// every row's command.
-bool IsJmp(const ProgramTable& table, int row) {
-    return table.DecodeRow(row).command == cmdJmp;
-}
-
 // Asks once when one of `rows` holds "isz"; true when the operation goes on.
 bool ConfirmIsz(const ProgramTable& table, std::initializer_list<int> rows,
                 const TConfirmIsz& confirm) {
@@ -63,13 +57,12 @@ bool ConfirmIsz(const ProgramTable& table, std::initializer_list<int> rows,
     return confirm && confirm(IszWarningText());
 }
 
-// True when `text` is exactly what QString::number writes for its value.
-bool IsPlainNumber(QStringView text) {
-    qsizetype i = text.startsWith(u'-') ? 1 : 0;
-    if (i >= text.size()) return false;
-    if (text[i] == u'0') return text.size() == i + 1 && i == 0;
-    for (; i < text.size(); ++i)
-        if (text[i] < u'0' || text[i] > u'9') return false;
+// The jump target of "jmp" row `row`, as ReadJumpTarget reads its text;
+// a plain number is its decoded value and needs no reading.
+bool RowJumpTarget(const ProgramTable& table, int row, qint32 decoded, qint64& target) {
+    if (!table.IsPlainParam(row)) return ReadJumpTarget(table.ParamText(row), target);
+    if (decoded == -1) return false;
+    target = decoded;
     return true;
 }
 
@@ -80,12 +73,16 @@ bool IsPlainNumber(QStringView text) {
 // `record` learns what the reverse cannot work out from the new texts.
 void ShiftJumpTargets(ProgramTable& table, int from, int delta, TRowShiftRecord* record) {
     constexpr qint64 kLargest = std::numeric_limits<qint32>::max();
-    std::vector<std::pair<int, QString>> texts;
+    // Targets below it neither move nor go into the record. A text that
+    // reads as a target decodes to that target, so rows whose decoded
+    // parameter lies below it need no reading of their text.
+    const qint64 lowest = record && delta < 0 ? qint64(from) + delta : qint64(from);
+    std::vector<ProgramTable::TParamWrite> writes;
     for (int row = 1; row < table.RowCount(); ++row) {
-        if (!IsJmp(table, row)) continue;
-        const QString& text = table.GetCell(ProgramTable::ColParam, row);
+        const TDecodedRow decoded = table.DecodeRow(row);
+        if (decoded.command != cmdJmp || decoded.param < lowest) continue;
         qint64 target = 0;
-        if (!ReadJumpTarget(text, target)) continue;
+        if (!RowJumpTarget(table, row, decoded.param, target)) continue;
         if (target < from) {
             // A kept target that reads like a lowered one.
             if (record && delta < 0 && target >= qint64(from) + delta)
@@ -93,36 +90,46 @@ void ShiftJumpTargets(ProgramTable& table, int from, int delta, TRowShiftRecord*
             continue;
         }
         const qint64 moved = std::min(target + delta, kLargest);
-        if (record && (moved != target + delta || !IsPlainNumber(text)))
-            record->oddJumps.emplace_back(row, text);
-        if (moved != target) texts.emplace_back(row, QString::number(moved));
+        // A target lowered to -1 no longer reads as one, so its old text
+        // goes into the record as well.
+        if (record && (moved != target + delta || moved == -1 || !table.IsPlainParam(row)))
+            record->oddJumps.emplace_back(row, table.ParamText(row));
+        if (moved != target) writes.push_back({row, qint32(moved), nullptr});
     }
-    table.SetParamTexts(texts);
+    table.SetParams(writes);
 }
 
 // The reverse of ShiftJumpTargets by `delta` from `from`, on the table it
 // left: targets that now read >= from + delta go back.
 void UnshiftJumpTargets(ProgramTable& table, const TRowShiftRecord& record, int delta) {
     const qint64 movedFrom = qint64(record.jumpsFrom) + delta;
-    std::vector<std::pair<int, QString>> texts;
+    std::vector<ProgramTable::TParamWrite> writes;
+    std::deque<QString> wide; // texts beyond the 32-bit range, kept in place
     auto odd = record.oddJumps.begin();
     auto kept = record.keptJumps.begin();
     for (int row = 1; row < table.RowCount(); ++row) {
-        if (!IsJmp(table, row)) continue;
+        const TDecodedRow decoded = table.DecodeRow(row);
+        if (decoded.command != cmdJmp) continue;
+        // Only renumbered jumps are in the record's odd texts; they go back
+        // whatever their new text reads as.
+        while (odd != record.oddJumps.end() && odd->first < row)
+            ++odd;
+        if (odd != record.oddJumps.end() && odd->first == row) {
+            writes.push_back({row, 0, &odd->second});
+            continue;
+        }
+        if (decoded.param < movedFrom) continue;
         qint64 target = 0;
-        if (!ReadJumpTarget(table.GetCell(ProgramTable::ColParam, row), target)) continue;
-        if (target < movedFrom) continue;
+        if (!RowJumpTarget(table, row, decoded.param, target)) continue;
         while (kept != record.keptJumps.end() && *kept < row)
             ++kept;
         if (kept != record.keptJumps.end() && *kept == row) continue;
-        while (odd != record.oddJumps.end() && odd->first < row)
-            ++odd;
-        if (odd != record.oddJumps.end() && odd->first == row)
-            texts.emplace_back(row, odd->second);
-        else
-            texts.emplace_back(row, QString::number(target - delta));
+        if (const qint64 back = target - delta; back <= std::numeric_limits<qint32>::max())
+            writes.push_back({row, qint32(back), nullptr});
+        else // not from a shift this record describes; written as before
+            writes.push_back({row, 0, &wide.emplace_back(QString::number(back))});
     }
-    table.SetParamTexts(texts);
+    table.SetParams(writes);
 }
 
 } // namespace

@@ -81,7 +81,8 @@ struct TRowShiftRecord {
     // Command and parameter of each deleted row, in order.
     std::vector<std::pair<QString, QString>> deletedRows;
     // Renumbered jumps whose old text is not the new target minus the
-    // shift ("+7", "007", a target stopped at the largest row number):
+    // shift ("+7", "007", a target stopped at the largest row number, one
+    // lowered to -1, which no longer reads as a target):
     // row in the table after the operation, old text; ascending rows.
     std::vector<std::pair<int, QString>> oddJumps;
     // Deletion: jumps left alone whose target now reads like a lowered one

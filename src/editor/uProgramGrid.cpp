@@ -2,6 +2,7 @@
 
 #include "ProgramTable.h"
 #include "uActionShortcuts.h"
+#include "uBreakpoints.h"
 #include "uComboBoxWTab.h"
 #include "uProgramEdits.h"
 #include "uZoom.h"
@@ -12,11 +13,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <iterator>
 
 // ---- The program grid ---------------------------------------------------
 
@@ -33,6 +37,36 @@ public:
 };
 
 constexpr int kColumnWidths[ProgramTable::ColumnCount] = {40, 50, 40};
+
+// The label column: the label as usual, and a red dot at the cell's right
+// end on a row with a breakpoint, sized by the row's height so it follows
+// the zoom.
+class TLabelDelegate : public QStyledItemDelegate {
+public:
+    TLabelDelegate(TProgramGrid* grid) : QStyledItemDelegate(grid), fGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const TBreakpoints* breakpoints = fGrid->Breakpoints();
+        if (!breakpoints || !breakpoints->Contains(index.row() + 1)) return;
+        const QRect cell = option.rect;
+        const qreal diameter = std::max(4.0, cell.height() * 0.55);
+        const qreal margin = std::max(1.0, cell.height() * 0.12);
+        const QRectF dot(cell.right() + 1 - margin - diameter,
+                         cell.top() + (cell.height() - diameter) / 2.0, diameter, diameter);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        // A light ring keeps the dot apart from the label's text.
+        painter->setPen(QPen(QColor(255, 255, 255), std::max(1.0, diameter / 8.0)));
+        painter->setBrush(QColor(210, 0, 0));
+        painter->drawEllipse(dot);
+        painter->restore();
+    }
+
+private:
+    TProgramGrid* fGrid;
+};
 } // namespace
 
 TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
@@ -77,6 +111,8 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
     fEdit->installEventFilter(this);
     connect(fEdit, &QLineEdit::textChanged, this, &TProgramGrid::OnEditTextChanged);
 
+    setItemDelegateForColumn(ProgramTable::ColLabel, new TLabelDelegate(this));
+
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
     connect(&Zoom(), &TZoom::Changed, this, &TProgramGrid::ApplyZoom);
@@ -94,7 +130,10 @@ void TProgramGrid::ApplyZoom() {
 }
 
 void TProgramGrid::SetTable(ProgramTable* table) {
-    if (fTable) disconnect(fTable.data(), nullptr, this, nullptr);
+    if (fTable) {
+        disconnect(fTable.data(), nullptr, this, nullptr);
+        if (fBreakpoints) fTable->SetLabelNote({});
+    }
     CloseChooser();
     fEditRow = 0;
     fTable = table;
@@ -109,8 +148,58 @@ void TProgramGrid::SetTable(ProgramTable* table) {
     connect(table, &QAbstractItemModel::rowsRemoved, this, &TProgramGrid::OnRowsChanged);
     connect(table, &QAbstractItemModel::rowsInserted, this, &TProgramGrid::OnRowsChanged);
     fLastRow = 1;
+    AttachLabelNote();
     RestoreCurrentCell();
     UpdateEditor(true);
+}
+
+QString TProgramGrid::BreakpointNote() {
+    return tr("Haltepunkt");
+}
+
+void TProgramGrid::SetBreakpoints(TBreakpoints* breakpoints) {
+    if (fBreakpoints) disconnect(fBreakpoints.data(), nullptr, this, nullptr);
+    fBreakpoints = breakpoints;
+    fBreakpointRows = breakpoints ? breakpoints->Rows() : QList<int>();
+    if (breakpoints)
+        connect(breakpoints, &TBreakpoints::Changed, this, &TProgramGrid::BreakpointsChanged);
+    AttachLabelNote();
+    viewport()->update();
+}
+
+// Screen readers read "7: Haltepunkt" for a label with a breakpoint.
+void TProgramGrid::AttachLabelNote() {
+    if (!fTable) return;
+    if (!fBreakpoints) {
+        fTable->SetLabelNote({});
+        return;
+    }
+    QPointer<TBreakpoints> breakpoints = fBreakpoints;
+    fTable->SetLabelNote([breakpoints](int row) {
+        return breakpoints && breakpoints->Contains(row) ? BreakpointNote() : QString();
+    });
+}
+
+void TProgramGrid::ToggleBreakpoint(int row) {
+    if (!fBreakpoints || !fTable || row < 1 || row >= fTable->RowCount()) return;
+    fBreakpoints->Toggle(row);
+}
+
+void TProgramGrid::BreakpointsChanged() {
+    // The rows whose note changed are told to screen readers; the dots
+    // are painted anew.
+    const QList<int> rows = fBreakpoints ? fBreakpoints->Rows() : QList<int>();
+    if (fTable) {
+        QList<int> changed;
+        std::set_symmetric_difference(rows.begin(), rows.end(), fBreakpointRows.begin(),
+                                      fBreakpointRows.end(), std::back_inserter(changed));
+        // A whole set cleared or shifted is too much to tell row by row.
+        if (changed.size() <= 8)
+            for (int row : changed)
+                fTable->LabelNoteChanged(row);
+    }
+    fBreakpointRows = rows;
+    viewport()->update();
 }
 
 void TProgramGrid::SetEdits(TProgramEdits* edits) {
@@ -427,6 +516,10 @@ bool TProgramGrid::GridKeyDown(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Escape:
         return true;
+    case Qt::Key_F9:
+        if (event->modifiers() != Qt::NoModifier) return false;
+        ToggleBreakpoint(row);
+        return true;
     default:
         return false;
     }
@@ -478,6 +571,11 @@ void TProgramGrid::cbxInplaceKeyDown(QKeyEvent* event) {
         setFocus(Qt::OtherFocusReason);
         return;
     }
+    case Qt::Key_F9:
+        if (event->modifiers() != Qt::NoModifier) return;
+        event->accept();
+        ToggleBreakpoint(fInplaceRow);
+        return;
     case Qt::Key_Delete:
         event->accept();
         fChooser->setCurrentIndex(0);
@@ -561,12 +659,19 @@ void TProgramGrid::mousePressEvent(QMouseEvent* event) {
     EndEdit();
     if (event->button() == Qt::LeftButton) {
         const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid()) SelectCell(index.column(), index.row() + 1, false);
+        if (index.isValid()) {
+            // A label is never selected (the rule refuses it); a click on
+            // it sets or clears the row's breakpoint.
+            SelectCell(index.column(), index.row() + 1, false);
+            if (index.column() == ProgramTable::ColLabel) ToggleBreakpoint(index.row() + 1);
+        }
     }
     event->accept();
 }
 
 void TProgramGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click on a label toggles again, as two
+    // single clicks would.
     mousePressEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramTable.h"
+#include "uBreakpoints.h"
 #include "uProgramEdit.h"
 
 #include <QMenu>
@@ -62,6 +63,15 @@ public:
     // The program row whose command the chooser edits (0 before first use).
     int InplaceRow() const { return fInplaceRow; }
     TEditState EditState() const { return fState; }
+
+    // The rows with a breakpoint, drawn as a red dot in the label column. A
+    // click on a row's label, or F9 on the current row (or in the chooser on
+    // its row), sets or clears the row's breakpoint, also while a program
+    // runs. nullptr: no breakpoints. The grid does not own them.
+    void SetBreakpoints(TBreakpoints* breakpoints);
+    TBreakpoints* Breakpoints() const { return fBreakpoints.data(); }
+    // The note screen readers read with a label that has a breakpoint.
+    static QString BreakpointNote();
 
     // The editing switch; off while a program runs.
     void SetEditingEnabled(bool enabled);
@@ -147,6 +157,9 @@ private:
     void ShowPopup(const QPoint& globalPos);
     void ApplyColumnWidths();
     void ApplyZoom();
+    void ToggleBreakpoint(int row);
+    void BreakpointsChanged();
+    void AttachLabelNote();
     void RestoreCurrentCell();
     void OnModelReset();
     void OnRowsChanged();
@@ -159,6 +172,8 @@ private:
     TComboBoxWTab* fChooser = nullptr;
     QPointer<QWidget> fIPE; // the active in-place editor: the chooser once used
     QPointer<QMenu> fPopupMenu;
+    QPointer<TBreakpoints> fBreakpoints;
+    QList<int> fBreakpointRows; // as last drawn, to tell screen readers what changed
     TEditState fState = TEditState::Idle;
     int fInplaceRow = 0;
     int fEditRow = 0; // row the parameter editor is open on, 0 when closed

@@ -46,6 +46,7 @@ const TActionDescriptor kMenuTable[] = {
     {D::Separator, "mnuEdit", nullptr, nullptr, nullptr, -1, nullptr},
     {D::Item, "mnuEdit", "mnuBtnAddRow", "Zeile(n) einfügen", "Ctrl+I", 8, &H::mnuBtnAddRowClick},
     {D::Item, "mnuEdit", "mnuBtnDelRow", "Zeile(n) löschen", "Ctrl+Del", 5, &H::mnuBtnDelRowClick},
+    {D::Item, "mnuEdit", "mnuBtnTrace", "Ablaufprotokoll...", nullptr, -1, &H::mnuBtnTraceClick},
     {D::Separator, "mnuEdit", nullptr, nullptr, nullptr, -1, nullptr},
     {D::Item, "mnuEdit", "mnuBtnDelComment", "Kommentar löschen", "Alt+Del", 4,
      &H::mnuBtnDelCommentClick},

@@ -35,6 +35,7 @@ public:
     virtual void mnuBtnAddRowClick() = 0;
     virtual void mnuBtnDelRowClick() = 0;
     virtual void mnuBtnDelCommentClick() = 0;
+    virtual void mnuBtnTraceClick() = 0;
     virtual void mnuBtnDTByteClick() = 0;
     virtual void mnuBtnSettingsClick() = 0;
     virtual void mnuBtnZoomInClick() = 0;

@@ -158,3 +158,12 @@ bool TPrompts::ChooseTestCaseFile(QWidget* parent, QString& fileName) {
     return RunFileDialog(parent, QFileDialog::AcceptOpen, kTestCaseFilters, QStringLiteral("tlt"),
                          fileName, filter, fileName);
 }
+
+bool TPrompts::ChooseTraceFile(QWidget* parent, QString& fileName) {
+    static const QList<TFilterEntry> kTraceFilters{
+        {QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("CSV-Datei (*.csv)")},
+        kOpenFilters[3]};
+    int filter = 1;
+    return RunFileDialog(parent, QFileDialog::AcceptSave, kTraceFilters, QStringLiteral("csv"),
+                         fileName, filter, fileName);
+}

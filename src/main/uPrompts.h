@@ -34,6 +34,9 @@ public:
     // The test-case file for "Testfälle prüfen"; `fileName` comes in as the
     // last one chosen. The file must exist.
     virtual bool ChooseTestCaseFile(QWidget* parent, QString& fileName);
+    // The CSV file for the trace export; `fileName` comes in as the last one
+    // chosen. ".csv" for a name without extension, asks before overwriting.
+    virtual bool ChooseTraceFile(QWidget* parent, QString& fileName);
 
 private:
     QString fOpenFolder;

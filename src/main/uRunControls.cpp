@@ -6,10 +6,13 @@
 #include "uZoom.h"
 #include "uZoomStyle.h"
 
+#include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <iterator>
 
 namespace {
 
@@ -17,16 +20,24 @@ struct TButtonRow {
     const char* name;
     const char* glyph;
     const char* hint;
+    const char* key; // nullptr: none
     QRect rect;
     void (TRunControls::*clicked)();
 };
 const TButtonRow kButtons[] = {
-    {"btnStart", "play", "Programm starten", QRect(8, 24, 29, 25), &TRunControls::StartClicked},
-    {"btnStop", "stop", "Programm stoppen", QRect(39, 24, 28, 25), &TRunControls::StopClicked},
-    {"btnStep", "step", "Einzelschritt", QRect(69, 24, 28, 25), &TRunControls::StepClicked},
-    {"btnReset", "reset", "Programm zurücksetzen", QRect(8, 51, 29, 25),
+    {"btnStart", "play", "Programm starten", nullptr, QRect(8, 24, 29, 25),
+     &TRunControls::StartClicked},
+    {"btnStop", "stop", "Programm stoppen", nullptr, QRect(39, 24, 28, 25),
+     &TRunControls::StopClicked},
+    {"btnStep", "step", "Einzelschritt", nullptr, QRect(69, 24, 28, 25),
+     &TRunControls::StepClicked},
+    {"btnReset", "reset", "Programm zurücksetzen", nullptr, QRect(8, 51, 29, 25),
      &TRunControls::ResetClicked},
+    // Below the step button, in the free place of the second row.
+    {"btnStepBack", "stepback", "Schritt zurück", "F10", QRect(69, 51, 28, 25),
+     &TRunControls::StepBackClicked},
 };
+static_assert(std::size(kButtons) == TRunControls::ButtonCount);
 } // namespace
 
 TRunControls::TRunControls(QWidget* parent) : QObject(parent) {
@@ -34,19 +45,39 @@ TRunControls::TRunControls(QWidget* parent) : QObject(parent) {
     grpControls = Named(new QGroupBox(QStringLiteral("Steuerung"), parent), "grpControls",
                         QStringLiteral("Steuerung"));
     auto* controlsLayout = new TAnchorLayout(grpControls, QSize(105, 89));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ButtonCount; ++i) {
         const TButtonRow& row = kButtons[i];
         const QString hint = QString::fromUtf8(row.hint);
         auto* button = Named(new QPushButton(grpControls), row.name, hint);
         button->setIcon(Images::Glyph(QLatin1String(row.glyph)));
         button->setIconSize(QSize(16, 16));
-        button->setToolTip(hint);
+        if (row.key) {
+            // The key is an action of the window, so it acts at once (a
+            // button's own shortcut clicks it only after an animation) and
+            // text boxes leave it to it; it is on while the button is.
+            const QKeySequence key(QLatin1String(row.key));
+            auto* action = new QAction(hint, grpControls);
+            action->setObjectName(QLatin1String(row.name) + QStringLiteral("Key"));
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WindowShortcut);
+            grpControls->addAction(action);
+            connect(action, &QAction::triggered, button, [button] {
+                if (button->isEnabled()) button->click();
+            });
+            fKeys[i] = action;
+            button->setToolTip(hint + QStringLiteral(" (") +
+                               key.toString(QKeySequence::NativeText) + u')');
+        } else {
+            button->setToolTip(hint);
+        }
         button->setAutoDefault(false);
         controlsLayout->Add(button, row.rect, Qt::LeftEdge | Qt::TopEdge);
         connect(button, &QPushButton::clicked, this, row.clicked);
         fButtons[i] = button;
     }
     fButtons[Stop]->setEnabled(false);
+    // Only after a step there is one to take back.
+    SetButtonEnabled(StepBack, false);
 
     grpTimer = Named(new QGroupBox(QStringLiteral("Geschwindigkeit"), parent), "grpTimer",
                      QStringLiteral("Geschwindigkeit"));
@@ -74,11 +105,13 @@ QPushButton* TRunControls::Button(TButton button) const {
 }
 
 QList<QWidget*> TRunControls::TabChain() const {
-    return {fButtons[Start], fButtons[Stop], fButtons[Reset], fButtons[Step], tbSpeed};
+    return {fButtons[Start], fButtons[Stop],     fButtons[Reset],
+            fButtons[Step],  fButtons[StepBack], tbSpeed};
 }
 
 void TRunControls::SetButtonEnabled(TButton button, bool enabled) {
     fButtons[button]->setEnabled(enabled);
+    if (fKeys[button]) fKeys[button]->setEnabled(enabled);
 }
 
 void TRunControls::tbSpeedChange() {
@@ -90,7 +123,7 @@ void TRunControls::ApplyZoom() {
     // The layouts place the controls; here go the pictures and the slider,
     // whose thumb and groove take their sizes from a zooming style.
     imgTimer->setPixmap(Images::Clock(Zoomed(24)));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ButtonCount; ++i) {
         fButtons[i]->setIcon(Images::Glyph(QLatin1String(kButtons[i].glyph), Zoomed(16)));
         fButtons[i]->setIconSize(Zoomed(QSize(16, 16)));
     }

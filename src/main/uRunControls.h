@@ -3,20 +3,22 @@
 #include <QList>
 #include <QObject>
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
 class QWidget;
 
-// The run controls: the group "Steuerung" with Start, Stop, Step and Reset,
+// The run controls: the group "Steuerung" with Start, Stop, Step, Reset and
+// "Schritt zurück" (F10),
 // and the group "Geschwindigkeit" with the clock, the speed label and the
 // slider. The buttons only report their clicks; the slider's position is
 // the pause after each step of a run.
 class TRunControls : public QObject {
     Q_OBJECT
 public:
-    enum TButton { Start, Stop, Step, Reset };
+    enum TButton { Start, Stop, Step, Reset, StepBack, ButtonCount };
 
     // Both groups are children of `parent`; the window places them.
     explicit TRunControls(QWidget* parent);
@@ -25,7 +27,8 @@ public:
     QGroupBox* SpeedGroup() const { return grpTimer; }
     QPushButton* Button(TButton button) const;
     void SetButtonEnabled(TButton button, bool enabled);
-    // The widgets in keyboard order: Start, Stop, Reset, Step, the slider.
+    // The widgets in keyboard order: Start, Stop, Reset, Step, step back,
+    // the slider.
     QList<QWidget*> TabChain() const;
     // The pause after each step in milliseconds: the slider's position.
     int SpeedMs() const { return fSpeed; }
@@ -38,12 +41,14 @@ signals:
     void StopClicked();
     void StepClicked();
     void ResetClicked();
+    void StepBackClicked();
 
 private:
     void ApplyZoom();
 
     QGroupBox* grpControls;
-    QPushButton* fButtons[4];
+    QPushButton* fButtons[ButtonCount];
+    QAction* fKeys[ButtonCount] = {}; // the button's key, where it has one
     QGroupBox* grpTimer;
     QLabel* imgTimer;
     QLabel* lblSpeed;

@@ -101,3 +101,16 @@ void TRunDisplay::ProcessEvents() {
 bool TRunDisplay::Terminating() {
     return ApplicationTerminating();
 }
+
+QString TRunDisplay::BreakpointNotice(int row) {
+    return tr("Haltepunkt in Zeile %1").arg(row);
+}
+
+void TRunDisplay::BreakpointReached(int row) {
+    // No message box: the run stops quietly, the status bar says where.
+    fStatusBar.ShowNotice(fNoticePanel, BreakpointNotice(row));
+}
+
+void TRunDisplay::ClearNotice() {
+    fStatusBar.ShowNotice(fNoticePanel, QString());
+}

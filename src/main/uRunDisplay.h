@@ -27,6 +27,13 @@ public:
                 int instructionPanel, TProgramArea& programArea, TRegisterArea& registerArea,
                 TRunControls& runControls);
 
+    // The status-bar panel that tells where a run stopped at a breakpoint
+    // ("Haltepunkt in Zeile 7") until the next Start, Step, step back or
+    // Reset; -1: none.
+    void SetNoticePanel(int panel) { fNoticePanel = panel; }
+    void ClearNotice();
+    static QString BreakpointNotice(int row);
+
     // Brings status texts, arrow and register panels up to date at once
     // instead of at the next display frame.
     void FlushDisplay();
@@ -49,6 +56,7 @@ public:
     int SpeedPosition() override;
     void ProcessEvents() override;
     bool Terminating() override;
+    void BreakpointReached(int row) override;
     // The window paints at display rate, so a run at full speed need not
     // show it every step.
     qint64 NextShownStep(qint64) override { return std::numeric_limits<qint64>::max(); }
@@ -70,6 +78,7 @@ private:
     QString fShownCommand;
     QString fShownParam;
     int fArrowRow = 1;
+    int fNoticePanel = -1;
     TDisplayThrottle fArrowDisplay;
     TEventPacer fEventPacer;
 };

@@ -120,7 +120,19 @@ int TStatusBar::AddPanel(const QString& text, int width, Qt::Alignment alignment
 QString TStatusBar::PanelText(int index) const {
     if (index < 0 || index >= PanelCount()) return QString();
     const PanelState& p = fPanels[size_t(index)];
+    if (!p.notice.isEmpty()) return p.notice;
     return p.source ? p.source() : p.text;
+}
+
+void TStatusBar::ShowNotice(int index, const QString& text) {
+    if (index < 0 || index >= PanelCount() || fPanels[size_t(index)].notice == text) return;
+    fPanels[size_t(index)].notice = text;
+    if (index == fLinkPanel && !text.isEmpty()) unsetCursor();
+    fDisplay.Touch();
+}
+
+bool TStatusBar::HasNotice(int index) const {
+    return index >= 0 && index < PanelCount() && !fPanels[size_t(index)].notice.isEmpty();
 }
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
@@ -230,7 +242,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
             painter.save();
             painter.setClipRect(box.adjusted(line, line, -line, -line));
             painter.setPen(pal.color(QPalette::WindowText));
-            const QString text = p.source ? p.source() : p.text;
+            const QString text = PanelText(i);
             painter.setFont(FontFitting(font(), text, textBox.width()));
             painter.drawText(textBox, int(p.alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
                              text);
@@ -254,7 +266,8 @@ void TStatusBar::mouseReleaseEvent(QMouseEvent* event) {
 
 void TStatusBar::mouseMoveEvent(QMouseEvent* event) {
     if (fLinkPanel >= 0) {
-        if (PanelAt(event->position().toPoint().x()) == fLinkPanel)
+        // A panel showing a notice is no link meanwhile.
+        if (PanelAt(event->position().toPoint().x()) == fLinkPanel && !HasNotice(fLinkPanel))
             setCursor(Qt::PointingHandCursor);
         else
             unsetCursor();

@@ -58,6 +58,10 @@ public:
     QString PanelText(int index) const;
     void SetPanelText(int index, const QString& text);
     void SetPanelTextSource(int index, std::function<QString()> source);
+    // A notice shown in the panel in place of its own text until it is
+    // cleared (an empty text clears it); the panel's text stays underneath.
+    void ShowNotice(int index, const QString& text);
+    bool HasNotice(int index) const;
     int PanelWidth(int index) const { return fPanels[size_t(index)].width; }
     void SetPanelWidth(int index, int width);
     // The panel's area in the bar; panels lie side by side from x = 0.
@@ -104,6 +108,7 @@ private:
         Qt::Alignment alignment;
         bool sunken;
         TStatusPanel* object;
+        QString notice; // shown in place of the text while not empty
     };
     void Flush();
 

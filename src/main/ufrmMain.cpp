@@ -1,6 +1,7 @@
 #include "ufrmMain.h"
 
 #include "uAnchorLayout.h"
+#include "uBreakpoints.h"
 #include "uCommentBox.h"
 #include "uDocument.h"
 #include "uEngine.h"
@@ -21,8 +22,10 @@
 #include "uRegisterArea.h"
 #include "uRunControls.h"
 #include "uRunDisplay.h"
+#include "uRunHistory.h"
 #include "uSelectAll.h"
 #include "uStatusBar.h"
+#include "uTrace.h"
 #include "uUserError.h"
 #include "uUtils.h"
 #include "uVersion.h"
@@ -36,6 +39,7 @@
 #include "udlgSettings.h"
 #include "udlgTestCases.h"
 #include "udlgUpdate.h"
+#include "ufrmTrace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -113,7 +117,15 @@ void TfrmMain::CreateParts() {
 
     fRunDisplay = new TRunDisplay(*this, fTable, *statusBar, pnlSteps, pnlCommand, *fProgramArea,
                                   *fRegisterArea, *fRunControls);
+    fRunDisplay->SetNoticePanel(pnlWeb);
     fEngine = std::make_unique<TEngine>(fTable, fRegisters, *fRunDisplay);
+    // Breakpoints belong to the open document: they follow its rows and go
+    // with New and Open (a model reset of the table).
+    fBreakpoints = std::make_unique<TBreakpoints>(fTable);
+    fHistory = std::make_unique<TRunHistory>();
+    fEngine->SetBreakpoints(fBreakpoints.get());
+    fEngine->SetHistory(fHistory.get());
+    fProgramArea->Grid()->SetBreakpoints(fBreakpoints.get());
     fDocumentHost =
         std::make_unique<TWindowDocumentHost>(*this, *fProgramArea, *statusBar, pnlFile);
     fDocument = std::make_unique<TDocument>(fTable, *fDocumentHost);
@@ -135,9 +147,21 @@ void TfrmMain::CreateParts() {
     route(fRunControls, &TRunControls::StopClicked, &TfrmMain::btnStopClick);
     route(fRunControls, &TRunControls::StepClicked, &TfrmMain::btnStepClick);
     route(fRunControls, &TRunControls::ResetClicked, &TfrmMain::btnResetClick);
+    route(fRunControls, &TRunControls::StepBackClicked, &TfrmMain::btnStepBackClick);
     route(fRegisterArea, &TRegisterArea::SetCountClicked, &TfrmMain::btnSetRegCountClick);
     route(fRegisterArea, &TRegisterArea::ClearClicked, &TfrmMain::btnClearRegsClick);
     connect(fRegisterArea, &TRegisterArea::PanelsChanged, this, &TfrmMain::SetTabOrder);
+    // Any change of the program or of a register ends the run's history;
+    // a breakpoint's note for screen readers is no change of the program.
+    connect(&fTable, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles != QList<int>{Qt::AccessibleTextRole}) EndHistory();
+            });
+    connect(&fTable, &QAbstractItemModel::rowsInserted, this, &TfrmMain::EndHistory);
+    connect(&fTable, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::EndHistory);
+    connect(&fTable, &QAbstractItemModel::modelReset, this, &TfrmMain::EndHistory);
+    connect(&fRegisters, &RegisterBank::RegisterAdded, this, &TfrmMain::WatchRegister);
+    connect(&fRegisters, &RegisterBank::RegisterRemoving, this, &TfrmMain::EndHistory);
     // Program changes mark the document through their history, the comment's
     // own changes directly.
     CreateEdits();
@@ -308,7 +332,13 @@ void TfrmMain::FlushDisplay() {
 // Run controls and registers
 
 void TfrmMain::btnStartClick() {
-    fEngine->Start();
+    fRunDisplay->ClearNotice();
+    fRunControls->SetButtonEnabled(TRunControls::StepBack, false);
+    {
+        const QScopedValueRollback writes(fEngineWrites, true);
+        fEngine->Start();
+    }
+    RunActionEnded();
 }
 
 void TfrmMain::btnStopClick() {
@@ -316,11 +346,57 @@ void TfrmMain::btnStopClick() {
 }
 
 void TfrmMain::btnStepClick() {
-    fEngine->Step();
+    fRunDisplay->ClearNotice();
+    {
+        const QScopedValueRollback writes(fEngineWrites, true);
+        fEngine->Step();
+    }
+    RunActionEnded();
 }
 
 void TfrmMain::btnResetClick() {
-    fEngine->Reset();
+    fRunDisplay->ClearNotice();
+    {
+        const QScopedValueRollback writes(fEngineWrites, true);
+        fEngine->Reset();
+    }
+    fEngine->EndHistory();
+    RunActionEnded();
+}
+
+void TfrmMain::btnStepBackClick() {
+    // The key reaches here only while the button is on; a run may have
+    // started since.
+    if (fEngine->Running() || !fEngine->CanStepBack()) return;
+    fRunDisplay->ClearNotice();
+    {
+        const QScopedValueRollback writes(fEngineWrites, true);
+        fEngine->StepBack();
+    }
+    RunActionEnded();
+}
+
+void TfrmMain::RunActionEnded() {
+    UpdateStepBack();
+    RefreshTrace();
+}
+
+void TfrmMain::UpdateStepBack() {
+    fRunControls->SetButtonEnabled(TRunControls::StepBack,
+                                   !fEngine->Running() && fEngine->CanStepBack());
+}
+
+void TfrmMain::EndHistory() {
+    fEngine->EndHistory();
+    UpdateStepBack();
+}
+
+void TfrmMain::WatchRegister(int index) {
+    EndHistory();
+    if (TRegister* reg = fRegisters.Register(index))
+        connect(reg, &TRegister::ValueChanged, this, [this] {
+            if (!fEngineWrites) EndHistory();
+        });
 }
 
 void TfrmMain::SetRegisterCount(int count) {
@@ -341,6 +417,8 @@ void TfrmMain::mnuBtnDTByteClick() {
     const TDataType type = fActions->CheckedDataType();
     fRegisterArea->ShowDataType(type);
     fRegisters.SetDataType(type);
+    // Also during a run: the values the history holds belong to the old type.
+    EndHistory();
 }
 
 void TfrmMain::mnuBtnTestCasesClick() {
@@ -383,13 +461,15 @@ void TfrmMain::mnuBtnExitClick() {
     close();
 }
 
+// Breakpoints belong to the document that is open: a new or another one
+// starts without any.
 void TfrmMain::mnuBtnNewClick() {
-    fDocument->New();
+    if (fDocument->New()) fBreakpoints->Clear();
     DocumentSettled();
 }
 
 void TfrmMain::mnuBtnOpenClick() {
-    fDocument->Open();
+    if (fDocument->Open()) fBreakpoints->Clear();
     DocumentSettled();
 }
 
@@ -399,6 +479,7 @@ void TfrmMain::mnuBtnOpenClick() {
 // lowered, so no register the user filled is dropped.
 void TfrmMain::mnuBtnExampleClick(const QString& programFile) {
     if (!fDocument->OpenCopy(programFile)) return;
+    fBreakpoints->Clear();
     DocumentSettled();
     TExampleRegisters needs;
     if (!ReadExampleRegisters(programFile, needs)) return;
@@ -533,6 +614,36 @@ void TfrmMain::ShowDelRowDialog(int row) {
     dlgDelRow->exec();
 }
 
+void TfrmMain::mnuBtnTraceClick() {
+    if (!frmTrace) {
+        frmTrace = new TfrmTrace(this);
+        frmTrace->SetFileChooser([this](QWidget* parent, QString& fileName) {
+            return fDocumentHost->Prompts().ChooseTraceFile(parent, fileName);
+        });
+        frmTrace->SetErrorReport(
+            [](QWidget* parent, const QString& message) { ShowErrorReport(parent, message); });
+        connect(frmTrace, &TfrmTrace::ShowRowRequested, this,
+                [this](int row) { RunCommand([&] { ShowProgramRow(row); }); });
+    }
+    frmTrace->ShowBeside(this);
+    RefreshTrace();
+}
+
+// The trace window shows a snapshot of the history, taken now.
+void TfrmMain::RefreshTrace() {
+    if (!frmTrace || !frmTrace->isVisible()) return;
+    frmTrace->ShowSnapshot(TraceLines(*fHistory, fTable, TfrmTrace::MaxLines), fHistory->Size());
+}
+
+void TfrmMain::ShowProgramRow(int row) {
+    TProgramGrid* grid = fProgramArea->Grid();
+    if (row < 1 || row >= fTable.RowCount()) return;
+    // While a program runs no cell can be current; the row still comes
+    // into view.
+    if (!grid->SetCurrentCell(ProgramTable::ColParam, row))
+        grid->scrollTo(fTable.index(row - 1, ProgramTable::ColParam));
+}
+
 void TfrmMain::actSelectAllExecute() {
     SelectAllInFocusedControl();
 }
@@ -574,7 +685,9 @@ void TfrmMain::mnuBtnAboutClick() {
 void TfrmMain::statusBarClick(const QPoint& position) {
     // Only the web-link panel reacts; whether the desktop opened the page
     // is not looked at.
-    if (statusBar->PanelAt(position.x()) == pnlWeb) OpenWithDesktop(QUrl(MakerWebAddress()));
+    // While the panel tells where a run stopped, it is no link.
+    if (statusBar->PanelAt(position.x()) == pnlWeb && !statusBar->HasNotice(pnlWeb))
+        OpenWithDesktop(QUrl(MakerWebAddress()));
 }
 
 // ---------------------------------------------------------------------------

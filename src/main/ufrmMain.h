@@ -11,6 +11,9 @@
 
 class QLabel;
 class TAnchorLayout;
+class TBreakpoints;
+class TRunHistory;
+class TfrmTrace;
 class TDocument;
 class TEngine;
 class TExampleMenu;
@@ -59,6 +62,11 @@ public:
     RegisterBank& Registers() { return fRegisters; }
     TEngine& Engine() { return *fEngine; }
     TDocument& Document() { return *fDocument; }
+    // The breakpoints of the open document and the history of the run.
+    TBreakpoints& Breakpoints() { return *fBreakpoints; }
+    TRunHistory& History() { return *fHistory; }
+    // The trace window; nullptr until "Ablaufprotokoll..." first opens it.
+    TfrmTrace* TraceWindow() const { return frmTrace; }
     // The recovery copy of unsaved work.
     TRecoveryKeeper& Recovery() { return *fRecovery; }
     TProgramEdits& Edits() const { return *fEdits; }
@@ -96,6 +104,7 @@ public slots:
     void btnStopClick();
     void btnStepClick();
     void btnResetClick();
+    void btnStepBackClick();
     // Registers.
     void btnSetRegCountClick();
     void btnClearRegsClick();
@@ -118,6 +127,7 @@ public slots:
     void mnuBtnAddRowClick() override;
     void mnuBtnDelRowClick() override;
     void mnuBtnDelCommentClick() override;
+    void mnuBtnTraceClick() override;
     void popBtnAddRowBeforeClick() override;
     void popBtnAddRowAfterClick() override;
     void popBtnDelRowClick() override;
@@ -134,6 +144,10 @@ public slots:
     void statusBarClick(const QPoint& position);
     // Test cases.
     void mnuBtnTestCasesClick() override;
+
+private slots:
+    // The user changed the program or a register: the run's history ends.
+    void EndHistory();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -169,6 +183,15 @@ private:
     // Register type and count through the usual register commands.
     void SetRegisterSetup(TDataType type, int count);
 
+    // After a step, a run, a step back or Reset: "Schritt zurück" is on when
+    // there is a step to take back, and the trace window shows the history.
+    void RunActionEnded();
+    void UpdateStepBack();
+    void RefreshTrace();
+    // The trace window asks to show program row `row` in the grid.
+    void ShowProgramRow(int row);
+    void WatchRegister(int index);
+
     // Zoom: fonts, pictures and the window's size follow it.
     void ApplyZoom();
     // The zoom items: levels the screen cannot hold are off.
@@ -176,6 +199,8 @@ private:
 
     ProgramTable fTable;
     RegisterBank fRegisters;
+    std::unique_ptr<TBreakpoints> fBreakpoints;
+    std::unique_ptr<TRunHistory> fHistory;
     std::unique_ptr<TEngine> fEngine;
     std::unique_ptr<TWindowDocumentHost> fDocumentHost;
     std::unique_ptr<TDocument> fDocument;
@@ -208,6 +233,11 @@ private:
     TdlgUpdate* dlgUpdate = nullptr;
     // Created at its first use: "Testfälle prüfen".
     TdlgTestCases* dlgTestCases = nullptr;
+    // Created at its first use: "Ablaufprotokoll".
+    TfrmTrace* frmTrace = nullptr;
+    // While the engine itself writes the registers (a step, a run, a step
+    // back, Reset), their changes are no edits that end the history.
+    bool fEngineWrites = false;
 
     // The zoom the window shows.
     int fZoomPercent = 100;

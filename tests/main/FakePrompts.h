@@ -51,6 +51,13 @@ public:
         return true;
     }
 
+    bool ChooseTraceFile(QWidget*, QString& fileName) override {
+        ++traceDialogs;
+        if (!traceChoice) return false;
+        fileName = *traceChoice;
+        return true;
+    }
+
     bool answerJa = false;
     bool warningJa = false; // the answer to the "isz" warning
     std::optional<std::pair<QString, int>> openChoice;
@@ -58,6 +65,8 @@ public:
     std::optional<QString> exportChoice;
     std::optional<QString> testCaseChoice;
     int testCaseDialogs = 0;
+    std::optional<QString> traceChoice;
+    int traceDialogs = 0;
     // The answer to the question about an earlier run's unsaved work.
     TRecoveryAnswer recoveryAnswer = TRecoveryAnswer::Keep;
     QStringList recoveryQuestions;

@@ -163,6 +163,7 @@ TEST_F(MainWindowTest, MenusCarryCaptionsShortcutsAndIconsOfTheTables) {
         {"mnuBtnExit", "Beenden", "Alt+F4", 3},
         {"mnuBtnAddRow", "Zeile(n) einfügen", "Ctrl+I", 8},
         {"mnuBtnDelRow", "Zeile(n) löschen", "Ctrl+Del", 5},
+        {"mnuBtnTrace", "Ablaufprotokoll...", "", -1},
         {"mnuBtnDelComment", "Kommentar löschen", "Alt+Del", 4},
         {"mnuBtnDTByte", "Byte (0 - 255)", "F5", -1},
         {"mnuBtnDTShortInt", "ShortInt (-128 - 127)", "F6", -1},

@@ -44,6 +44,7 @@ public:
     TOLVAR_RECORD(mnuBtnAddRowClick)
     TOLVAR_RECORD(mnuBtnDelRowClick)
     TOLVAR_RECORD(mnuBtnDelCommentClick)
+    TOLVAR_RECORD(mnuBtnTraceClick)
     TOLVAR_RECORD(mnuBtnDTByteClick)
     TOLVAR_RECORD(mnuBtnSettingsClick)
     TOLVAR_RECORD(mnuBtnZoomInClick)
@@ -86,6 +87,7 @@ TEST_F(MainActionsTest, EveryItemRunsItsOwnHandler) {
         {"mnuBtnAddRow", "mnuBtnAddRowClick"},
         {"mnuBtnDelRow", "mnuBtnDelRowClick"},
         {"mnuBtnDelComment", "mnuBtnDelCommentClick"},
+        {"mnuBtnTrace", "mnuBtnTraceClick"},
         {"mnuBtnDTByte", "mnuBtnDTByteClick"},
         {"mnuBtnDTShortInt", "mnuBtnDTByteClick"},
         {"mnuBtnDTWord", "mnuBtnDTByteClick"},
@@ -132,7 +134,7 @@ TEST_F(MainActionsTest, MenusHoldTheirItemsInOrderWithRules) {
          "mnuBtnNew mnuBtnOpen [mnuExamples] - mnuBtnSave mnuBtnSaveAs - [mnuExport] - mnuBtnPrint "
          "mnuBtnPrintPreview mnuBtnTestCases - mnuBtnExit"},
         {"mnuExport", "mnuBtnExpBack mnuBtnExpTxt"},
-        {"mnuEdit", "mnuBtnUndo mnuBtnRedo - mnuBtnAddRow mnuBtnDelRow - mnuBtnDelComment"},
+        {"mnuEdit", "mnuBtnUndo mnuBtnRedo - mnuBtnAddRow mnuBtnDelRow mnuBtnTrace - mnuBtnDelComment"},
         {"mnuSettings", "[mnuRegisterType] [mnuZoom] mnuBtnSettings"},
         {"mnuRegisterType", "mnuBtnDTByte mnuBtnDTShortInt - mnuBtnDTWord mnuBtnDTSmallInt"},
         {"mnuZoom", "mnuBtnZoomIn mnuBtnZoomOut - mnuBtnZoomReset - mnuBtnZoom100 mnuBtnZoom125 "
@@ -217,22 +219,39 @@ TEST(RunControls, ButtonsReportClicksAndTheSliderIsThePause) {
         TRunControls::TButton button;
         const char* name;
         void (TRunControls::*signal)();
+        const char* key; // "": none
     } buttons[] = {
-        {TRunControls::Start, "btnStart", &TRunControls::StartClicked},
-        {TRunControls::Stop, "btnStop", &TRunControls::StopClicked},
-        {TRunControls::Step, "btnStep", &TRunControls::StepClicked},
-        {TRunControls::Reset, "btnReset", &TRunControls::ResetClicked},
+        {TRunControls::Start, "btnStart", &TRunControls::StartClicked, ""},
+        {TRunControls::Stop, "btnStop", &TRunControls::StopClicked, ""},
+        {TRunControls::Step, "btnStep", &TRunControls::StepClicked, ""},
+        {TRunControls::Reset, "btnReset", &TRunControls::ResetClicked, ""},
+        {TRunControls::StepBack, "btnStepBack", &TRunControls::StepBackClicked, "F10"},
     };
     EXPECT_FALSE(controls.Button(TRunControls::Stop)->isEnabled()) << "Stop is off at start";
+    EXPECT_FALSE(controls.Button(TRunControls::StepBack)->isEnabled())
+        << "no step to take back at start";
     controls.SetButtonEnabled(TRunControls::Stop, true);
+    controls.SetButtonEnabled(TRunControls::StepBack, true);
     for (const auto& b : buttons) {
         QPushButton* button = controls.Button(b.button);
         EXPECT_EQ(button, parent.findChild<QPushButton*>(QLatin1String(b.name)));
         EXPECT_FALSE(button->accessibleName().isEmpty());
-        EXPECT_EQ(button->toolTip(), button->accessibleName());
+        // The tip names the key, where there is one.
+        const QString key = QLatin1String(b.key);
+        EXPECT_EQ(button->toolTip(), key.isEmpty() ? button->accessibleName()
+                                                   : button->accessibleName() + " (" + key + ")");
         QSignalSpy spy(&controls, b.signal);
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(spy.count(), 1) << b.name;
+        if (key.isEmpty()) continue;
+        // The key acts at once while the button is on, and not while it is off.
+        parent.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+        QTest::keyClick(&parent, QKeySequence(key)[0].key());
+        EXPECT_EQ(spy.count(), 2) << b.name;
+        controls.SetButtonEnabled(b.button, false);
+        QTest::keyClick(&parent, QKeySequence(key)[0].key());
+        EXPECT_EQ(spy.count(), 2) << b.name;
     }
 
     auto* slider = parent.findChild<QSlider*>(QStringLiteral("tbSpeed"));
@@ -246,7 +265,8 @@ TEST(RunControls, ButtonsReportClicksAndTheSliderIsThePause) {
     }
     const QList<QWidget*> order{
         controls.Button(TRunControls::Start), controls.Button(TRunControls::Stop),
-        controls.Button(TRunControls::Reset), controls.Button(TRunControls::Step), slider};
+        controls.Button(TRunControls::Reset), controls.Button(TRunControls::Step),
+        controls.Button(TRunControls::StepBack), slider};
     EXPECT_EQ(controls.TabChain(), order);
 }
 

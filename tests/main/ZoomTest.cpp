@@ -69,6 +69,7 @@ protected:
         EXPECT_EQ(Button("btnStop")->geometry(), QRect(39 * k, 24 * k, 28 * k, 25 * k));
         EXPECT_EQ(Button("btnStep")->geometry(), QRect(69 * k, 24 * k, 28 * k, 25 * k));
         EXPECT_EQ(Button("btnReset")->geometry(), QRect(8 * k, 51 * k, 29 * k, 25 * k));
+        EXPECT_EQ(Button("btnStepBack")->geometry(), QRect(69 * k, 51 * k, 28 * k, 25 * k));
         EXPECT_EQ(Button("btnStart")->iconSize(), QSize(16, 16) * k);
         EXPECT_EQ(Label("imgTimer")->geometry(), QRect(8 * k, 16 * k, 24 * k, 24 * k));
         EXPECT_EQ(tbSpeed()->geometry(), QRect(3 * k, 42 * k, 99 * k, 20 * k));

@@ -82,6 +82,34 @@ TEST_F(ProgramCommandsTest, RowOperationsUndoToTheExactTableAndRedoToTheExactRes
     }
 }
 
+// A target into the deleted rows can be lowered to -1, a text that no
+// longer reads as a target; taking the deletion back still restores it.
+TEST_F(ProgramCommandsTest, DeletionThatLowersATargetToMinusOneUndoesExactly) {
+    const struct {
+        const char* program;
+        int start, count;
+        const char* after;
+    } cases[] = {
+        {"inc|1;inc|1;inc|1;jmp|2", 1, 3, "1:jmp|-1"},
+        {"inc|1;inc|1;inc|1;inc|1;jmp|3;jmp|2;jmp|4", 2, 3, "1:inc|1;2:jmp|0;3:jmp|-1;4:jmp|1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        Fill(table, c.program);
+        edits.Reset();
+        const QString before = Cells(table);
+        ASSERT_TRUE(edits.DeleteRows(c.start, c.count, AlwaysConfirm));
+        const QString after = Cells(table);
+        EXPECT_EQ(after, c.after);
+        edits.Undo();
+        EXPECT_EQ(Cells(table), before);
+        edits.Redo();
+        EXPECT_EQ(Cells(table), after);
+        edits.Undo();
+        EXPECT_EQ(Cells(table), before);
+    }
+}
+
 TEST_F(ProgramCommandsTest, UndoAndRedoOfRowsAnnounceTheMovedRows) {
     Fill(table, "inc|1;jmp|1;;");
     QSignalSpy shifted(&table, &ProgramTable::ProgramRowsShifted);
