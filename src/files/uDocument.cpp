@@ -188,6 +188,10 @@ void TDocument::Retranslate() {
         fHost.SetFileNamePanel(ImportedPanelText(fImportedFrom));
         break;
     case nkNone:
+        // Before the first document command the panel shows the
+        // placeholder of a new document; the name stays empty.
+        fHost.SetFileNamePanel(UntitledName());
+        break;
     case nkFile:
         break;
     }

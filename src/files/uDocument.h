@@ -89,7 +89,8 @@ public:
     void MarkChanged() { fFileChanged = true; }
 
     // After a change of language: a placeholder name ("[Unbenannt]",
-    // "(importiert)") and the file-name panel are given in the new one.
+    // "(importiert)") and the file-name panel (also the new document's
+    // placeholder it shows at start) are given in the new one.
     // Runs by itself when the application's language changes.
     void Retranslate();
 

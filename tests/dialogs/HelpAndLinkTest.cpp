@@ -265,6 +265,9 @@ TEST(ShortReference, TheEnglishOneIsBuiltBesideTheGermanOne) {
     ASSERT_FALSE(text.isEmpty()) << error.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Quick Reference")));
     EXPECT_FALSE(text.contains(QStringLiteral("Kurzreferenz")));
+    // The page numbers are English too.
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of ")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite ")));
     for (const char* command : {"jmp", "isz", "inc", "dec", "stp"})
         EXPECT_TRUE(text.contains(QLatin1String(command))) << command;
     // The sections follow their file names ("fi" may be set as a ligature).

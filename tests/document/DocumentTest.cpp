@@ -335,6 +335,13 @@ TEST_F(DocumentTest, PlaceholdersFollowTheLanguageAndNeverNameAFile) {
     host.saveChoice.reset();
     QCoreApplication& app = *QCoreApplication::instance();
 
+    // At start the panel shows a new document's placeholder, the name is empty.
+    ASSERT_TRUE(InstallTranslations(app, "en"));
+    EXPECT_EQ(host.panel, "[Untitled]");
+    EXPECT_EQ(doc.Filename(), "");
+    ASSERT_TRUE(InstallTranslations(app, "de"));
+    EXPECT_EQ(host.panel, "[Unbenannt]");
+
     doc.New();
     ASSERT_TRUE(InstallTranslations(app, "en"));
     EXPECT_EQ(doc.Filename(), "[Untitled]");
@@ -419,7 +426,6 @@ TEST_F(DocumentTest, ACopyThatCannotBeReadIsToldAndTheDocumentStays) {
     EXPECT_EQ(table.GetCell(ProgramTable::ColCmd, 1), "dec");
     EXPECT_EQ(doc.Filename(), "");
 }
-
 
 // An example opens as a copy: its program and comment, no name, unchanged;
 // Save asks for a name and the original is never written, not even when

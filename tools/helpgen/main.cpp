@@ -1,8 +1,9 @@
 // tolvar_helpgen: renders the short reference from its Markdown sources
 // (German, or English) to PDF at build time.
-//   tolvar_helpgen [--title TITLE] OUTPUT.pdf SOURCE.md...
+//   tolvar_helpgen [--title TITLE] [--page "Page %1 of %2"] OUTPUT.pdf SOURCE.md...
 // The sources are joined in the order given (the build passes them sorted
-// by file name); TITLE names the document (the German title unless given).
+// by file name); TITLE names the document and the --page text words the
+// page numbers (German unless given).
 // Needs a GUI application for fonts; run it offscreen.
 #include "uHelpLayout.h"
 
@@ -35,8 +36,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     QString title = QString::fromLatin1(kTitle);
-    if (args.size() >= 2 && args.first() == QStringLiteral("--title")) {
-        title = args[1];
+    QString pageNumber = QStringLiteral("Seite %1 von %2");
+    while (args.size() >= 2 && (args.first() == QStringLiteral("--title") ||
+                                args.first() == QStringLiteral("--page"))) {
+        (args.first() == QStringLiteral("--title") ? title : pageNumber) = args[1];
         args = args.mid(2);
     }
     if (args.size() < 2) {
@@ -71,7 +74,7 @@ int main(int argc, char** argv) {
         const qreal footer = 10 / 25.4 * writer.resolution();
         LayOutPages(document, &writer, QSizeF(writer.width(), writer.height()), footer);
         KeepTogether(document);
-        PrintPages(document, writer, footer);
+        PrintPages(document, writer, footer, pageNumber);
     }
     QFile::remove(output);
     if (!QFile::exists(partial) || !QFile::rename(partial, output)) {

@@ -150,7 +150,8 @@ int KeepTogether(QTextDocument& document) {
     return breaks;
 }
 
-void PrintPages(QTextDocument& document, QPagedPaintDevice& device, qreal footer) {
+void PrintPages(QTextDocument& document, QPagedPaintDevice& device, qreal footer,
+                const QString& pageNumber) {
     QPainter painter(&device);
     const QSizeF page = document.pageSize();
     const int pages = document.pageCount();
@@ -166,6 +167,6 @@ void PrintPages(QTextDocument& document, QPagedPaintDevice& device, qreal footer
         painter.setPen(QColor(0x60, 0x60, 0x60));
         painter.drawText(QRectF(0, page.height() - footer, page.width(), footer),
                          Qt::AlignHCenter | Qt::AlignBottom,
-                         QStringLiteral("Seite %1 von %2").arg(i + 1).arg(pages));
+                         QString(pageNumber).arg(i + 1).arg(pages));
     }
 }

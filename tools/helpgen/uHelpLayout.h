@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSizeF>
+#include <QString>
 
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -32,5 +33,7 @@ int FirstLinePage(const QTextDocument& document, const QTextBlock& block);
 int LastLinePage(const QTextDocument& document, const QTextBlock& block);
 
 // Paints the laid-out document page by page onto `device`, each page with
-// its number centred in the footer strip.
-void PrintPages(QTextDocument& document, QPagedPaintDevice& device, qreal footer);
+// its number centred in the footer strip, worded by `pageNumber` (%1 the
+// page, %2 the count).
+void PrintPages(QTextDocument& document, QPagedPaintDevice& device, qreal footer,
+                const QString& pageNumber);
