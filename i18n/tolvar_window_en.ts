@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>TLanguageSwitch</name>
+    <message>
+        <source>Die Übersetzung „%1“ fehlt in dieser Installation</source>
+        <translation>The translation &quot;%1&quot; is missing from this installation</translation>
+    </message>
+</context>
+<context>
     <name>TMainActions</name>
     <message>
         <source>Datei</source>
@@ -367,6 +374,17 @@
     </message>
 </context>
 <context>
+    <name>TRegisterNeeds</name>
+    <message>
+        <source>Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft.</source>
+        <translation>A case can be taken over only when the program is no longer running.</translation>
+    </message>
+    <message>
+        <source>Das Beispiel braucht den Registertyp %1 und %2 Register. Bitte stellen Sie beides ein, wenn das laufende Programm angehalten ist.</source>
+        <translation>The example needs the register type %1 and %2 registers. Please set both once the running program has stopped.</translation>
+    </message>
+</context>
+<context>
     <name>TRunControls</name>
     <message>
         <source>Programm starten</source>
@@ -448,6 +466,13 @@
     <message>
         <source>Zoom %1 % passt nicht auf den Bildschirm (%2 × %3 Pixel frei); am größten passen %4 %. Das Fenster wird in Normalgröße (100 %) gezeigt.</source>
         <translation>Zoom %1 % does not fit on the screen (%2 × %3 pixels free); the largest that fits is %4 %. The window is shown at normal size (100 %).</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkRecovery</name>
+    <message>
+        <source>Keine Wiederherstellungskopie: %1</source>
+        <translation>No recovery copy: %1</translation>
     </message>
 </context>
 <context>
@@ -560,24 +585,8 @@
         <translation>Logo</translation>
     </message>
     <message>
-        <source>Die Übersetzung „%1“ fehlt in dieser Installation</source>
-        <translation>The translation &quot;%1&quot; is missing from this installation</translation>
-    </message>
-    <message>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
-    </message>
-    <message>
-        <source>Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft.</source>
-        <translation>A case can be taken over only when the program is no longer running.</translation>
-    </message>
-    <message>
-        <source>Das Beispiel braucht den Registertyp %1 und %2 Register. Bitte stellen Sie beides ein, wenn das laufende Programm angehalten ist.</source>
-        <translation>The example needs the register type %1 and %2 registers. Please set both once the running program has stopped.</translation>
-    </message>
-    <message>
-        <source>Keine Wiederherstellungskopie: %1</source>
-        <translation>No recovery copy: %1</translation>
     </message>
 </context>
 <context>

@@ -3,32 +3,33 @@
 #include "uAnchorLayout.h"
 #include "uBreakpoints.h"
 #include "uCommentBox.h"
+#include "uDebugSession.h"
 #include "uDocument.h"
 #include "uEngine.h"
 #include "uExampleMenu.h"
 #include "uFonts.h"
-#include "uHelp.h"
+#include "uHelpCommands.h"
 #include "uImages.h"
 #include "uInstallPaths.h"
 #include "uLanguage.h"
+#include "uLanguageSwitch.h"
 #include "uMainStatusBar.h"
 #include "uMessageBox.h"
 #include "uNamed.h"
 #include "uPrintDialogs.h"
 #include "uProgramArea.h"
-#include "uProgramCommands.h"
+#include "uProgramEditing.h"
 #include "uProgramEdits.h"
 #include "uProgramFile.h"
 #include "uProgramGrid.h"
 #include "uPrompts.h"
 #include "uRecoveryKeeper.h"
 #include "uRegisterArea.h"
+#include "uRegisterNeeds.h"
 #include "uRunControls.h"
 #include "uRunDisplay.h"
-#include "uRunHistory.h"
 #include "uSelectAll.h"
 #include "uStatusBar.h"
-#include "uTrace.h"
 #include "uTranslations.h"
 #include "uUserError.h"
 #include "uUtils.h"
@@ -36,14 +37,8 @@
 #include "uWindowDocumentHost.h"
 #include "uWindowPlace.h"
 #include "uWindowZoom.h"
+#include "uWorkRecovery.h"
 #include "uZoom.h"
-#include "udlgAbout.h"
-#include "udlgAddRow.h"
-#include "udlgDelRow.h"
-#include "udlgSettings.h"
-#include "udlgTestCases.h"
-#include "udlgUpdate.h"
-#include "ufrmTrace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,7 +47,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QUrl>
 #include <exception>
@@ -69,6 +63,26 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     // Started zoomed (command line): everything follows at once.
     connect(&Zoom(), &TZoom::Changed, this, &TfrmMain::ApplyZoom);
     if (fZoomPercent != Zoom().Percent()) ApplyZoom();
+}
+
+TBreakpoints& TfrmMain::Breakpoints() {
+    return fDebug->Breakpoints();
+}
+
+TRunHistory& TfrmMain::History() {
+    return fDebug->History();
+}
+
+TfrmTrace* TfrmMain::TraceWindow() const {
+    return fDebug->TraceWindow();
+}
+
+TRecoveryKeeper& TfrmMain::Recovery() const {
+    return fRecovery->Keeper();
+}
+
+TProgramEdits& TfrmMain::Edits() const {
+    return fEditing->Edits();
 }
 
 QString TfrmMain::Version() {
@@ -130,25 +144,19 @@ void TfrmMain::CreateParts() {
                                   *fRegisterArea, *fRunControls);
     fRunDisplay->SetNoticePanel(pnlWeb);
     fEngine = std::make_unique<TEngine>(fTable, fRegisters, *fRunDisplay);
-    // Breakpoints belong to the open document: they follow its rows and go
-    // with New and Open (a model reset of the table).
-    fBreakpoints = std::make_unique<TBreakpoints>(fTable);
-    fHistory = std::make_unique<TRunHistory>();
-    fEngine->SetBreakpoints(fBreakpoints.get());
-    fEngine->SetHistory(fHistory.get());
-    fProgramArea->Grid()->SetBreakpoints(fBreakpoints.get());
+    fDebug = std::make_unique<TDebugSession>(
+        fTable, fRegisters, *fEngine, *fProgramArea, *fRunControls, *this,
+        [this](const std::function<void()>& command) { RunCommand(command); },
+        [this](QWidget* parent, QString& fileName) {
+            return fDocumentHost->Prompts().ChooseTraceFile(parent, fileName);
+        });
     fDocumentHost =
         std::make_unique<TWindowDocumentHost>(*this, *fProgramArea, *statusBar, pnlFile);
     fDocument = std::make_unique<TDocument>(fTable, *fDocumentHost);
     fPrint = std::make_unique<TPrintCommands>(this);
-    // Unsaved work is copied to the user's data folder a little after each
-    // change; a copy that cannot be written is told once, in the status bar.
     fRecovery =
-        std::make_unique<TRecoveryKeeper>(TRecoveryKeeper::DefaultFolder(), fTable, *fDocument,
-                                          [this] { return fProgramArea->CommentLines(); });
-    connect(fRecovery.get(), &TRecoveryKeeper::WriteFailed, this, [this](const QString& message) {
-        statusBar->ShowMessage(tr("Keine Wiederherstellungskopie: %1").arg(message), 15000);
-    });
+        std::make_unique<TWorkRecovery>(fTable, *fDocument, *fDocumentHost, *statusBar, *this,
+                                        [this] { return fProgramArea->CommentLines(); });
 
     // What the parts report goes to the named handlers.
     auto route = [this](auto* sender, auto signal, void (TfrmMain::*handler)()) {
@@ -162,20 +170,18 @@ void TfrmMain::CreateParts() {
     route(fRegisterArea, &TRegisterArea::SetCountClicked, &TfrmMain::btnSetRegCountClick);
     route(fRegisterArea, &TRegisterArea::ClearClicked, &TfrmMain::btnClearRegsClick);
     connect(fRegisterArea, &TRegisterArea::PanelsChanged, this, &TfrmMain::SetTabOrder);
-    // Any change of the program or of a register ends the run's history;
-    // a breakpoint's note for screen readers is no change of the program.
-    connect(&fTable, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                if (roles != QList<int>{Qt::AccessibleTextRole}) EndHistory();
-            });
-    connect(&fTable, &QAbstractItemModel::rowsInserted, this, &TfrmMain::EndHistory);
-    connect(&fTable, &QAbstractItemModel::rowsRemoved, this, &TfrmMain::EndHistory);
-    connect(&fTable, &QAbstractItemModel::modelReset, this, &TfrmMain::EndHistory);
-    connect(&fRegisters, &RegisterBank::RegisterAdded, this, &TfrmMain::WatchRegister);
-    connect(&fRegisters, &RegisterBank::RegisterRemoving, this, &TfrmMain::EndHistory);
+    fDebug->FollowEdits();
     // Program changes mark the document through their history, the comment's
     // own changes directly.
-    CreateEdits();
+    fEditing = new TProgramEditing(fTable, *fProgramArea, *fDocumentHost, *fActions, this);
+    fHelp = new THelpCommands(*this, *statusBar, Version(), MakerWebAddress());
+    fLanguage = new TLanguageSwitch(*this, *fActions, *fEditing, *fRunControls, *statusBar,
+                                    *fDocumentHost, *fDocument);
+    fRegisterNeeds = new TRegisterNeeds(
+        fTable, fRegisters, *fEngine, *fDocumentHost, *this,
+        [this](const std::function<void()>& command) { RunCommand(command); },
+        [this](TDataType type, int count) { SetRegisterSetup(type, count); },
+        [this] { FlushDisplay(); });
     connect(fProgramArea, &TProgramArea::CommentChanged, this, &TfrmMain::mmCommentChange);
     connect(fProgramArea, &TProgramArea::ArrowMoved, fRunDisplay, &TRunDisplay::ReplaceArrow);
     // The grid records the cell under the menu before it asks.
@@ -201,56 +207,18 @@ void TfrmMain::changeEvent(QEvent* event) {
     // The widget parts follow by themselves; the actions and the run
     // controls are no widgets and follow from here.
     RetranslateUi();
-    fActions->RetranslateUi();
-    fActions->CheckLanguage(CurrentLanguage());
-    UpdateUndoItems();
-    fRunControls->RetranslateUi();
-    RetranslateMainStatusBar(*statusBar);
-    // Until a document command names the document, the file panel shows
-    // the placeholder the window started with; then the document keeps it.
-    if (fDocument->Filename().isEmpty()) fDocumentHost->SetFileNamePanel(UntitledName());
+    fLanguage->RetranslateParts();
     FormResize();
     // Numbers in the status bar take the language's form.
     fRunDisplay->FlushDisplay();
 }
 
-void TfrmMain::ChooseLanguage(const QString& language) {
-    // Without Qt's own German only the standard dialogs stay English; a
-    // missing English translation of the program itself is reported.
-    if (!ApplyLanguage(language) && language != u"de")
-        ShowErrorReport(this,
-                        tr("Die Übersetzung „%1“ fehlt in dieser Installation").arg(language));
-    StoreLanguage(language);
-    fActions->CheckLanguage(CurrentLanguage());
-}
-
 void TfrmMain::mnuBtnLangDeClick() {
-    ChooseLanguage(QStringLiteral("de"));
+    fLanguage->Choose(QStringLiteral("de"));
 }
 
 void TfrmMain::mnuBtnLangEnClick() {
-    ChooseLanguage(QStringLiteral("en"));
-}
-
-void TfrmMain::CreateEdits() {
-    fEdits = new TProgramEdits(fTable, this);
-    fEdits->SetCommentAccess([this] { return fProgramArea->CommentLines(); },
-                             [this](const QStringList& lines) {
-                                 const QScopedValueRollback byHistory(fCommentByHistory, true);
-                                 fProgramArea->SetCommentLines(lines);
-                             });
-    fProgramArea->Grid()->SetEdits(fEdits);
-    fDocumentHost->SetEdits(fEdits);
-    connect(fEdits, &TProgramEdits::StateChanged, this, &TfrmMain::UpdateUndoItems);
-    UpdateUndoItems();
-}
-
-void TfrmMain::UpdateUndoItems() {
-    const QUndoStack& stack = fEdits->Stack();
-    // The history keeps the German names; they are shown in the language
-    // of the moment.
-    fActions->ShowUndoState(fEdits->CanUndo(), TProgramCommand::DisplayName(stack.undoText()),
-                            fEdits->CanRedo(), TProgramCommand::DisplayName(stack.redoText()));
+    fLanguage->Choose(QStringLiteral("en"));
 }
 
 void TfrmMain::SetTabOrder() {
@@ -288,32 +256,19 @@ void TfrmMain::FormCreate() {
 void TfrmMain::FormShow() {
     RunCommand([this] {
         // Unsaved work of an earlier run is offered first, once.
-        if (!fRecoveryOffered) {
-            fRecoveryOffered = true;
-            fRestored = OfferRecovery();
-        }
+        fRecovery->OfferOnce();
         // Row 1's parameter cell, then the command-line file the first
         // time, unless restored work already is the document.
         const QStringList arguments =
             ParseLanguageOption(WithoutZoomOption(QCoreApplication::arguments().mid(1))).arguments;
-        fDocument->FormShow(fRestored ? QStringList() : arguments);
+        fDocument->FormShow(fRecovery->Restored() ? QStringList() : arguments);
         DocumentSettled();
     });
     fRunDisplay->FlushDisplay();
 }
 
-bool TfrmMain::OfferRecovery() {
-    return fRecovery->OfferStaleCopies(
-        [this](const QString& question) {
-            return fDocumentHost->Prompts().AskRecovery(this, question);
-        },
-        [this](const QString& copyFile, const QString& originalName) {
-            return fDocument->Restore(copyFile, originalName);
-        });
-}
-
 void TfrmMain::DocumentSettled() {
-    fRecovery->DocumentSettled();
+    fRecovery->Keeper().DocumentSettled();
 }
 
 void TfrmMain::FormResize() {
@@ -361,11 +316,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::AttachDialogs(TdlgAddRow* addRow, TdlgDelRow* delRow, TdlgSettings* settings,
                              TdlgAbout* about, TdlgUpdate* update) {
-    dlgAddRow = addRow;
-    dlgDelRow = delRow;
-    dlgSettings = settings;
-    dlgAbout = about;
-    dlgUpdate = update;
+    fEditing->SetRowDialogs(addRow, delRow);
+    fHelp->SetDialogs(settings, about, update);
 }
 
 void TfrmMain::RunCommand(const std::function<void()>& command) {
@@ -390,12 +342,9 @@ void TfrmMain::FlushDisplay() {
 
 void TfrmMain::btnStartClick() {
     fRunDisplay->ClearNotice();
-    fRunControls->SetButtonEnabled(TRunControls::StepBack, false);
-    {
-        const QScopedValueRollback writes(fEngineWrites, true);
-        fEngine->Start();
-    }
-    RunActionEnded();
+    fDebug->StepBackOff();
+    fDebug->EngineWrites([this] { fEngine->Start(); });
+    fDebug->RunActionEnded();
 }
 
 void TfrmMain::btnStopClick() {
@@ -404,21 +353,15 @@ void TfrmMain::btnStopClick() {
 
 void TfrmMain::btnStepClick() {
     fRunDisplay->ClearNotice();
-    {
-        const QScopedValueRollback writes(fEngineWrites, true);
-        fEngine->Step();
-    }
-    RunActionEnded();
+    fDebug->EngineWrites([this] { fEngine->Step(); });
+    fDebug->RunActionEnded();
 }
 
 void TfrmMain::btnResetClick() {
     fRunDisplay->ClearNotice();
-    {
-        const QScopedValueRollback writes(fEngineWrites, true);
-        fEngine->Reset();
-    }
+    fDebug->EngineWrites([this] { fEngine->Reset(); });
     fEngine->EndHistory();
-    RunActionEnded();
+    fDebug->RunActionEnded();
 }
 
 void TfrmMain::btnStepBackClick() {
@@ -426,34 +369,8 @@ void TfrmMain::btnStepBackClick() {
     // started since.
     if (fEngine->Running() || !fEngine->CanStepBack()) return;
     fRunDisplay->ClearNotice();
-    {
-        const QScopedValueRollback writes(fEngineWrites, true);
-        fEngine->StepBack();
-    }
-    RunActionEnded();
-}
-
-void TfrmMain::RunActionEnded() {
-    UpdateStepBack();
-    RefreshTrace();
-}
-
-void TfrmMain::UpdateStepBack() {
-    fRunControls->SetButtonEnabled(TRunControls::StepBack,
-                                   !fEngine->Running() && fEngine->CanStepBack());
-}
-
-void TfrmMain::EndHistory() {
-    fEngine->EndHistory();
-    UpdateStepBack();
-}
-
-void TfrmMain::WatchRegister(int index) {
-    EndHistory();
-    if (TRegister* reg = fRegisters.Register(index))
-        connect(reg, &TRegister::ValueChanged, this, [this] {
-            if (!fEngineWrites) EndHistory();
-        });
+    fDebug->EngineWrites([this] { fEngine->StepBack(); });
+    fDebug->RunActionEnded();
 }
 
 void TfrmMain::SetRegisterCount(int count) {
@@ -475,40 +392,11 @@ void TfrmMain::mnuBtnDTByteClick() {
     fRegisterArea->ShowDataType(type);
     fRegisters.SetDataType(type);
     // Also during a run: the values the history holds belong to the old type.
-    EndHistory();
+    fDebug->EndHistory();
 }
 
 void TfrmMain::mnuBtnTestCasesClick() {
-    if (!dlgTestCases) {
-        dlgTestCases = new TdlgTestCases(fTable, this);
-        dlgTestCases->SetFileChooser([this](QWidget* parent, QString& fileName) {
-            return fDocumentHost->Prompts().ChooseTestCaseFile(parent, fileName);
-        });
-        connect(dlgTestCases, &TdlgTestCases::TakeOverCase, this,
-                [this](TDataType type, int registers, const QList<qint32>& values) {
-                    RunCommand([&] { TakeOverTestCase(type, registers, values); });
-                    // The registers that took the case over come into view.
-                    StepAsideFor(dlgTestCases, this);
-                });
-    }
-    dlgTestCases->Execute();
-}
-
-// A case's inputs become the window's registers through the usual register
-// commands; they are saved as the values Reset restores, and the pointer
-// goes back to row 1, so the case can be stepped through and repeated.
-void TfrmMain::TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values) {
-    if (fEngine->Running()) {
-        fDocumentHost->ShowNotice(
-            tr("Ein Fall kann erst übernommen werden, wenn das Programm nicht mehr läuft."));
-        return;
-    }
-    SetRegisterSetup(type, registers);
-    for (int i = 0; i < values.size(); ++i)
-        fRegisters.SetRegister(i, values[i]);
-    fRegisters.SaveUndo();
-    fEngine->Reset();
-    FlushDisplay();
+    fRegisterNeeds->ShowTestCases();
 }
 
 // ---------------------------------------------------------------------------
@@ -521,37 +409,22 @@ void TfrmMain::mnuBtnExitClick() {
 // Breakpoints belong to the document that is open: a new or another one
 // starts without any.
 void TfrmMain::mnuBtnNewClick() {
-    if (fDocument->New()) fBreakpoints->Clear();
+    if (fDocument->New()) fDebug->Breakpoints().Clear();
     DocumentSettled();
 }
 
 void TfrmMain::mnuBtnOpenClick() {
-    if (fDocument->Open()) fBreakpoints->Clear();
+    if (fDocument->Open()) fDebug->Breakpoints().Clear();
     DocumentSettled();
 }
 
-// An example opens as a copy without a name. Its case file names the
-// register type and count it is written for: the type is chosen, since the
-// results depend on it, and the count is raised when it is too small, never
-// lowered, so no register the user filled is dropped.
+// An example opens as a copy without a name; its case file names the
+// register type and count it is written for.
 void TfrmMain::mnuBtnExampleClick(const QString& programFile) {
     if (!fDocument->OpenCopy(programFile)) return;
-    fBreakpoints->Clear();
+    fDebug->Breakpoints().Clear();
     DocumentSettled();
-    TExampleRegisters needs;
-    if (!ReadExampleRegisters(programFile, needs)) return;
-    const int count = std::max(needs.count, fRegisters.Count());
-    if (needs.type == fRegisters.DataType() && count == fRegisters.Count()) return;
-    if (fEngine->Running()) {
-        fDocumentHost->ShowNotice(
-            tr("Das Beispiel braucht den Registertyp %1 und %2 Register. Bitte stellen Sie "
-               "beides ein, wenn das laufende Programm angehalten ist.")
-                .arg(DataTypeMenuCaption(needs.type))
-                .arg(needs.count));
-        return;
-    }
-    SetRegisterSetup(needs.type, count);
-    FlushDisplay();
+    fRegisterNeeds->AdoptExample(programFile);
 }
 
 void TfrmMain::SetRegisterSetup(TDataType type, int count) {
@@ -611,94 +484,43 @@ void TfrmMain::SetPrintDialogs(TPrintDialogs* dialogs) {
 // Program editor commands
 
 void TfrmMain::mnuBtnUndoClick() {
-    fEdits->Undo();
+    Edits().Undo();
 }
 
 void TfrmMain::mnuBtnRedoClick() {
-    fEdits->Redo();
+    Edits().Redo();
 }
 
 void TfrmMain::mnuBtnAddRowClick() {
-    ShowAddRowDialog(1, false);
+    fEditing->ShowAddRowDialog(1, false);
 }
 
 void TfrmMain::mnuBtnDelRowClick() {
-    ShowDelRowDialog(1);
+    fEditing->ShowDelRowDialog(1);
 }
 
 void TfrmMain::mnuBtnDelCommentClick() {
     // Emptying a comment that held text is a change of the document, on
     // its history.
-    fEdits->ClearComment();
+    Edits().ClearComment();
 }
 
 // The context menu's items act on the row under the mouse (fPrgPopupPos),
 // not on the current cell; the header or no cell gives row 1.
 void TfrmMain::popBtnAddRowBeforeClick() {
-    ShowAddRowDialog(fProgramArea->Grid()->PrgPopupPos().y(), false);
+    fEditing->ShowAddRowDialog(fProgramArea->Grid()->PrgPopupPos().y(), false);
 }
 
 void TfrmMain::popBtnAddRowAfterClick() {
-    ShowAddRowDialog(fProgramArea->Grid()->PrgPopupPos().y(), true);
+    fEditing->ShowAddRowDialog(fProgramArea->Grid()->PrgPopupPos().y(), true);
 }
 
 void TfrmMain::popBtnDelRowClick() {
-    ShowDelRowDialog(fProgramArea->Grid()->PrgPopupPos().y());
-}
-
-void TfrmMain::ShowAddRowDialog(int row, bool after) {
-    if (!dlgAddRow) return;
-    dlgAddRow->SetTable(&fTable);
-    dlgAddRow->SetEdits(fEdits);
-    // The isz warning is asked through the prompts, which tests replace.
-    dlgAddRow->SetConfirm([this](const QString& text) {
-        return fDocumentHost->Prompts().AskIszWarning(dlgAddRow, text);
-    });
-    dlgAddRow->Prepare(fTable.RowCount(), row, after);
-    // During a run this holds the run until the dialog closes; the next
-    // step reads the changed table.
-    dlgAddRow->exec();
-}
-
-void TfrmMain::ShowDelRowDialog(int row) {
-    if (!dlgDelRow) return;
-    dlgDelRow->SetTable(&fTable);
-    dlgDelRow->SetEdits(fEdits);
-    dlgDelRow->SetConfirm([this](const QString& text) {
-        return fDocumentHost->Prompts().AskIszWarning(dlgDelRow, text);
-    });
-    dlgDelRow->Prepare(fTable.RowCount(), row);
-    dlgDelRow->exec();
+    fEditing->ShowDelRowDialog(fProgramArea->Grid()->PrgPopupPos().y());
 }
 
 void TfrmMain::mnuBtnTraceClick() {
-    if (!frmTrace) {
-        frmTrace = new TfrmTrace(this);
-        frmTrace->SetFileChooser([this](QWidget* parent, QString& fileName) {
-            return fDocumentHost->Prompts().ChooseTraceFile(parent, fileName);
-        });
-        frmTrace->SetErrorReport(
-            [](QWidget* parent, const QString& message) { ShowErrorReport(parent, message); });
-        connect(frmTrace, &TfrmTrace::ShowRowRequested, this,
-                [this](int row) { RunCommand([&] { ShowProgramRow(row); }); });
-    }
-    frmTrace->ShowBeside(this);
-    RefreshTrace();
-}
-
-// The trace window shows a snapshot of the history, taken now.
-void TfrmMain::RefreshTrace() {
-    if (!frmTrace || !frmTrace->isVisible()) return;
-    frmTrace->ShowSnapshot(TraceLines(*fHistory, fTable, TfrmTrace::MaxLines), fHistory->Size());
-}
-
-void TfrmMain::ShowProgramRow(int row) {
-    TProgramGrid* grid = fProgramArea->Grid();
-    if (row < 1 || row >= fTable.RowCount()) return;
-    // While a program runs no cell can be current; the row still comes
-    // into view.
-    if (!grid->SetCurrentCell(ProgramTable::ColParam, row))
-        grid->scrollTo(fTable.index(row - 1, ProgramTable::ColParam));
+    fDebug->ShowTrace();
 }
 
 void TfrmMain::actSelectAllExecute() {
@@ -706,45 +528,31 @@ void TfrmMain::actSelectAllExecute() {
 }
 
 void TfrmMain::mmCommentChange() {
-    if (!fCommentByHistory) fDocument->MarkChanged();
-    fRecovery->Schedule();
+    if (!fEditing->CommentByHistory()) fDocument->MarkChanged();
+    fRecovery->Keeper().Schedule();
 }
 
 // ---------------------------------------------------------------------------
 // Settings, help, update, about
 
 void TfrmMain::mnuBtnSettingsClick() {
-    // The dialog applies its own changes; its result is of no interest here.
-    if (dlgSettings) dlgSettings->exec();
+    fHelp->ShowSettings();
 }
 
 void TfrmMain::mnuBtnHelpClick() {
-    // The desktop is asked without blocking the window; the message comes
-    // when it answers that nothing opened the document.
-    OpenHelpDocument(QCoreApplication::applicationDirPath(), this, [this](bool opened) {
-        if (!opened) ShowPlainMessage(this, HelpOpenFailedText());
-    });
+    fHelp->ShowHelp();
 }
 
 void TfrmMain::mnuBtnUpdateClick() {
-    if (!dlgUpdate) return;
-    // The dialog reports a failed check through the general error report.
-    dlgUpdate->SetProgramInfo(Version(), MakerWebAddress());
-    dlgUpdate->SetErrorReport(
-        [](QWidget* parent, const QString& message) { ShowErrorReport(parent, message); });
-    dlgUpdate->exec();
+    fHelp->ShowUpdate();
 }
 
 void TfrmMain::mnuBtnAboutClick() {
-    if (dlgAbout) dlgAbout->exec();
+    fHelp->ShowAbout();
 }
 
 void TfrmMain::statusBarClick(const QPoint& position) {
-    // Only the web-link panel reacts; whether the desktop opened the page
-    // is not looked at.
-    // While the panel tells where a run stopped, it is no link.
-    if (statusBar->PanelAt(position.x()) == pnlWeb && !statusBar->HasNotice(pnlWeb))
-        OpenWithDesktop(QUrl(MakerWebAddress()));
+    fHelp->StatusBarClick(position);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,16 +12,22 @@
 class QLabel;
 class TAnchorLayout;
 class TBreakpoints;
+class TDebugSession;
 class TRunHistory;
 class TfrmTrace;
 class TDocument;
+class THelpCommands;
 class TEngine;
 class TExampleMenu;
 class TPrintCommands;
 class TProgramEdits;
+class TProgramEditing;
+class TLanguageSwitch;
+class TRegisterNeeds;
 class TPrintDialogs;
 class TPrompts;
 class TRecoveryKeeper;
+class TWorkRecovery;
 class TProgramArea;
 class TRegisterArea;
 class TRunControls;
@@ -34,15 +40,16 @@ class TdlgAddRow;
 class TdlgDelRow;
 class TdlgSettings;
 class TdlgUpdate;
-class TdlgTestCases;
 struct TListingInput;
 
 // The main window. It owns the program table, the register bank, the
 // engine and the document, composes the parts that own the window's areas
 // (actions and menus, program area, register area, run controls, run
-// display, document host, status bar, logo) and routes every named
-// handler to the part or the core object that does the work. It also fits
-// itself, frame included, onto its screen at every zoom.
+// display, document host, status bar, logo) and the parts for the debug
+// session, the edit history, the language, the recovery of unsaved work,
+// the registers a case or an example needs and the help commands, and
+// routes every named handler to the part or the core object that does the
+// work. It also fits itself, frame included, onto its screen at every zoom.
 class TfrmMain : public QMainWindow, public IMainHandlers {
     Q_OBJECT
 public:
@@ -63,13 +70,13 @@ public:
     TEngine& Engine() { return *fEngine; }
     TDocument& Document() { return *fDocument; }
     // The breakpoints of the open document and the history of the run.
-    TBreakpoints& Breakpoints() { return *fBreakpoints; }
-    TRunHistory& History() { return *fHistory; }
+    TBreakpoints& Breakpoints();
+    TRunHistory& History();
     // The trace window; nullptr until "Ablaufprotokoll..." first opens it.
-    TfrmTrace* TraceWindow() const { return frmTrace; }
+    TfrmTrace* TraceWindow() const;
     // The recovery copy of unsaved work.
-    TRecoveryKeeper& Recovery() { return *fRecovery; }
-    TProgramEdits& Edits() const { return *fEdits; }
+    TRecoveryKeeper& Recovery() const;
+    TProgramEdits& Edits() const;
 
     // The parts.
     TMainActions& Actions() const { return *fActions; }
@@ -79,6 +86,8 @@ public:
     TRunDisplay& RunDisplay() const { return *fRunDisplay; }
     TStatusBar& StatusBar() const { return *statusBar; }
     TExampleMenu& ExampleMenu() const { return *fExampleMenu; }
+    TDebugSession& DebugSession() const { return *fDebug; }
+    TProgramEditing& ProgramEditing() const { return *fEditing; }
 
     // The questions and file dialogs; tests put in their own, nullptr
     // brings back the real ones.
@@ -147,10 +156,6 @@ public slots:
     // Test cases.
     void mnuBtnTestCasesClick() override;
 
-private slots:
-    // The user changed the program or a register: the run's history ends.
-    void EndHistory();
-
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -168,36 +173,13 @@ private:
     void SetTabOrder();
     // Captions, names and status texts in the current language.
     void RetranslateUi();
-    // Switches the window to `language` ("de", "en") and remembers it.
-    void ChooseLanguage(const QString& language);
     void SetRegisterCount(int count);
-    // Offers the unsaved work of earlier runs that did not end normally;
-    // true when one became the document.
-    bool OfferRecovery();
     // A document command has ended: the recovery copy follows the
     // document's changed mark.
     void DocumentSettled();
 
-    // The row dialogs, preset for `row` (of the grid's popup cell or 1) and
-    // shown modally; a change they make marks the document.
-    void ShowAddRowDialog(int row, bool after);
-    void ShowDelRowDialog(int row);
-    void TakeOverTestCase(TDataType type, int registers, const QList<qint32>& values);
-    // The program's edit history: its commands reach the grid, the row
-    // dialogs and the comment; the Undo and Redo items follow it.
-    void CreateEdits();
-    void UpdateUndoItems();
     // Register type and count through the usual register commands.
     void SetRegisterSetup(TDataType type, int count);
-
-    // After a step, a run, a step back or Reset: "Schritt zurück" is on when
-    // there is a step to take back, and the trace window shows the history.
-    void RunActionEnded();
-    void UpdateStepBack();
-    void RefreshTrace();
-    // The trace window asks to show program row `row` in the grid.
-    void ShowProgramRow(int row);
-    void WatchRegister(int index);
 
     // Zoom: fonts, pictures and the window's size follow it.
     void ApplyZoom();
@@ -206,20 +188,18 @@ private:
 
     ProgramTable fTable;
     RegisterBank fRegisters;
-    std::unique_ptr<TBreakpoints> fBreakpoints;
-    std::unique_ptr<TRunHistory> fHistory;
+    // Breakpoints, run history and trace window; the engine points at them,
+    // so they go after it.
+    std::unique_ptr<TDebugSession> fDebug;
     std::unique_ptr<TEngine> fEngine;
     std::unique_ptr<TWindowDocumentHost> fDocumentHost;
     std::unique_ptr<TDocument> fDocument;
     std::unique_ptr<TPrintCommands> fPrint;
-    std::unique_ptr<TRecoveryKeeper> fRecovery;
-    bool fRecoveryOffered = false;
-    // A restored document is not replaced by the command-line file.
-    bool fRestored = false;
-    TProgramEdits* fEdits = nullptr;
-    // "Kommentar löschen" or its undo is writing the comment: the history
-    // covers that change.
-    bool fCommentByHistory = false;
+    // The recovery copy of unsaved work and its offer at start.
+    std::unique_ptr<TWorkRecovery> fRecovery;
+    TProgramEditing* fEditing = nullptr;
+    TLanguageSwitch* fLanguage = nullptr;
+    TRegisterNeeds* fRegisterNeeds = nullptr;
 
     QWidget* clientArea = nullptr;
     TAnchorLayout* fClientLayout = nullptr;
@@ -233,18 +213,7 @@ private:
     TWindowZoom* fWindowZoom = nullptr;
     TExampleMenu* fExampleMenu = nullptr;
 
-    TdlgAddRow* dlgAddRow = nullptr;
-    TdlgDelRow* dlgDelRow = nullptr;
-    TdlgSettings* dlgSettings = nullptr;
-    TdlgAbout* dlgAbout = nullptr;
-    TdlgUpdate* dlgUpdate = nullptr;
-    // Created at its first use: "Testfälle prüfen".
-    TdlgTestCases* dlgTestCases = nullptr;
-    // Created at its first use: "Ablaufprotokoll".
-    TfrmTrace* frmTrace = nullptr;
-    // While the engine itself writes the registers (a step, a run, a step
-    // back, Reset), their changes are no edits that end the history.
-    bool fEngineWrites = false;
+    THelpCommands* fHelp = nullptr;
 
     // The zoom the window shows.
     int fZoomPercent = 100;
