@@ -2,26 +2,22 @@
 
 #include "ProgramTable.h"
 #include "uActionShortcuts.h"
-#include "uBreakpoints.h"
+#include "uBreakpointColumn.h"
 #include "uComboBoxWTab.h"
 #include "uProgramEdits.h"
 #include "uZoom.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QStyledItemDelegate>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <iterator>
 
 // ---- The program grid ---------------------------------------------------
 
@@ -39,35 +35,6 @@ public:
 
 constexpr int kColumnWidths[ProgramTable::ColumnCount] = {40, 50, 40};
 
-// The label column: the label as usual, and a red dot at the cell's right
-// end on a row with a breakpoint, sized by the row's height so it follows
-// the zoom.
-class TLabelDelegate : public QStyledItemDelegate {
-public:
-    TLabelDelegate(TProgramGrid* grid) : QStyledItemDelegate(grid), fGrid(grid) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        const TBreakpoints* breakpoints = fGrid->Breakpoints();
-        if (!breakpoints || !breakpoints->Contains(index.row() + 1)) return;
-        const QRect cell = option.rect;
-        const qreal diameter = std::max(4.0, cell.height() * 0.55);
-        const qreal margin = std::max(1.0, cell.height() * 0.12);
-        const QRectF dot(cell.right() + 1 - margin - diameter,
-                         cell.top() + (cell.height() - diameter) / 2.0, diameter, diameter);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        // A light ring keeps the dot apart from the label's text.
-        painter->setPen(QPen(QColor(255, 255, 255), std::max(1.0, diameter / 8.0)));
-        painter->setBrush(QColor(210, 0, 0));
-        painter->drawEllipse(dot);
-        painter->restore();
-    }
-
-private:
-    TProgramGrid* fGrid;
-};
 } // namespace
 
 TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
@@ -112,7 +79,7 @@ TProgramGrid::TProgramGrid(QWidget* parent) : QTableView(parent) {
     fEdit->installEventFilter(this);
     connect(fEdit, &QLineEdit::textChanged, this, &TProgramGrid::OnEditTextChanged);
 
-    setItemDelegateForColumn(ProgramTable::ColLabel, new TLabelDelegate(this));
+    fBreakpointColumn = new TBreakpointColumn(this);
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TProgramGrid::OnScrolled);
@@ -142,7 +109,7 @@ void TProgramGrid::ApplyZoom() {
 void TProgramGrid::SetTable(ProgramTable* table) {
     if (fTable) {
         disconnect(fTable.data(), nullptr, this, nullptr);
-        if (fBreakpoints) fTable->SetLabelNote({});
+        fBreakpointColumn->DetachLabelNote();
     }
     CloseChooser();
     fEditRow = 0;
@@ -158,58 +125,9 @@ void TProgramGrid::SetTable(ProgramTable* table) {
     connect(table, &QAbstractItemModel::rowsRemoved, this, &TProgramGrid::OnRowsChanged);
     connect(table, &QAbstractItemModel::rowsInserted, this, &TProgramGrid::OnRowsChanged);
     fLastRow = 1;
-    AttachLabelNote();
+    fBreakpointColumn->AttachLabelNote();
     RestoreCurrentCell();
     UpdateEditor(true);
-}
-
-QString TProgramGrid::BreakpointNote() {
-    return tr("Haltepunkt");
-}
-
-void TProgramGrid::SetBreakpoints(TBreakpoints* breakpoints) {
-    if (fBreakpoints) disconnect(fBreakpoints.data(), nullptr, this, nullptr);
-    fBreakpoints = breakpoints;
-    fBreakpointRows = breakpoints ? breakpoints->Rows() : QList<int>();
-    if (breakpoints)
-        connect(breakpoints, &TBreakpoints::Changed, this, &TProgramGrid::BreakpointsChanged);
-    AttachLabelNote();
-    viewport()->update();
-}
-
-// Screen readers read "7: Haltepunkt" for a label with a breakpoint.
-void TProgramGrid::AttachLabelNote() {
-    if (!fTable) return;
-    if (!fBreakpoints) {
-        fTable->SetLabelNote({});
-        return;
-    }
-    QPointer<TBreakpoints> breakpoints = fBreakpoints;
-    fTable->SetLabelNote([breakpoints](int row) {
-        return breakpoints && breakpoints->Contains(row) ? BreakpointNote() : QString();
-    });
-}
-
-void TProgramGrid::ToggleBreakpoint(int row) {
-    if (!fBreakpoints || !fTable || row < 1 || row >= fTable->RowCount()) return;
-    fBreakpoints->Toggle(row);
-}
-
-void TProgramGrid::BreakpointsChanged() {
-    // The rows whose note changed are told to screen readers; the dots
-    // are painted anew.
-    const QList<int> rows = fBreakpoints ? fBreakpoints->Rows() : QList<int>();
-    if (fTable) {
-        QList<int> changed;
-        std::set_symmetric_difference(rows.begin(), rows.end(), fBreakpointRows.begin(),
-                                      fBreakpointRows.end(), std::back_inserter(changed));
-        // A whole set cleared or shifted is too much to tell row by row.
-        if (changed.size() <= 8)
-            for (int row : changed)
-                fTable->LabelNoteChanged(row);
-    }
-    fBreakpointRows = rows;
-    viewport()->update();
 }
 
 void TProgramGrid::SetEdits(TProgramEdits* edits) {
@@ -221,21 +139,6 @@ void TProgramGrid::ApplyColumnWidths() {
     if (!model()) return;
     for (int c = 0; c < ProgramTable::ColumnCount; ++c)
         setColumnWidth(c, Zoomed(kColumnWidths[c]));
-}
-
-void TProgramGrid::AttachInplaceEditor(TComboBoxWTab* chooser) {
-    if (fChooser) disconnect(fChooser, nullptr, this, nullptr);
-    fChooser = chooser;
-    if (!chooser) return;
-    if (chooser->objectName().isEmpty()) chooser->setObjectName(QStringLiteral("cbxInplace"));
-    chooser->setEditable(false);
-    chooser->clear();
-    chooser->addItems(CommandList());
-    chooser->SetWantTabs(true);
-    chooser->hide();
-    connect(chooser, &TComboBoxWTab::KeyDown, this, &TProgramGrid::cbxInplaceKeyDown);
-    connect(chooser, &QComboBox::activated, this, &TProgramGrid::cbxInplaceSelect);
-    connect(chooser, &TComboBoxWTab::Exit, this, &TProgramGrid::cbxInplaceExit);
 }
 
 void TProgramGrid::SetEditingEnabled(bool enabled) {
@@ -332,61 +235,6 @@ bool TProgramGrid::SelectCell(int col, int row, bool endEdit) {
     selectionModel()->setCurrentIndex(fTable->index(row - 1, col),
                                       QItemSelectionModel::ClearAndSelect);
     return true;
-}
-
-// The chooser sits over the cell in the coordinates of its parent panel:
-// one pixel left over the grid line, flush with the cell's top, as wide as
-// the cell and that line. Its list drops down as a window of its own, so the
-// box itself is one row high: the cell and the grid line below it.
-QRect TProgramGrid::InplaceGeometry(int col, int row) const {
-    const QRect cell = CellRect(col, row);
-    QPoint topLeft = mapToGlobal(cell.topLeft());
-    if (fIPE && fIPE->parentWidget()) topLeft = fIPE->parentWidget()->mapFromGlobal(topLeft);
-    return QRect(topLeft.x() - 1, topLeft.y(), cell.width() + 1, rowHeight(row - 1));
-}
-
-void TProgramGrid::PlaceInplaceEditor(int col, int row) {
-    if (!fIPE) return;
-    fInplaceRow = row;
-    fState = TEditState::ChoosingCommand;
-    ShowCommandInChooser();
-    scrollTo(fTable->index(row - 1, col));
-    fIPE->setGeometry(InplaceGeometry(col, row));
-    fIPE->show();
-    fIPE->raise();
-    fIPE->setFocus(Qt::OtherFocusReason);
-}
-
-void TProgramGrid::FollowChooser() {
-    if (!fChooser || fState != TEditState::ChoosingCommand || fInplaceRow < 1) return;
-    if (CellRect(ProgramTable::ColCmd, fInplaceRow).isEmpty()) {
-        // Its row scrolled out of view: leave it, as if the focus had moved.
-        CloseChooser();
-        return;
-    }
-    fChooser->setGeometry(InplaceGeometry(ProgramTable::ColCmd, fInplaceRow));
-}
-
-void TProgramGrid::CloseChooser() {
-    if (!fChooser) return;
-    if (fChooser->window()->focusWidget() == fChooser) setFocus(Qt::OtherFocusReason);
-    fChooser->hide();
-    ChooserClosed();
-}
-
-void TProgramGrid::ChooserClosed() {
-    if (fState == TEditState::ChoosingCommand)
-        fState = fEditRow > 0 ? TEditState::EditingParam : TEditState::Idle;
-}
-
-// The chooser shows what its cell holds, also after the cell was written
-// from elsewhere (rows inserted or deleted above it): a key then steps
-// from the command the user sees. Setting the item is no choice of the
-// user's, so the cell is not written.
-void TProgramGrid::ShowCommandInChooser() {
-    if (!fChooser || !fTable) return;
-    const int index = CommandIndex(fTable->GetCell(ProgramTable::ColCmd, fInplaceRow));
-    if (fChooser->currentIndex() != index) fChooser->setCurrentIndex(index);
 }
 
 // ---- Parameter-edit rule ------------------------------------------------
@@ -528,7 +376,7 @@ bool TProgramGrid::GridKeyDown(QKeyEvent* event) {
         return true;
     case Qt::Key_F9:
         if (event->modifiers() != Qt::NoModifier) return false;
-        ToggleBreakpoint(row);
+        fBreakpointColumn->Toggle(row);
         return true;
     default:
         return false;
@@ -556,76 +404,6 @@ QModelIndex TProgramGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers 
 
 void TProgramGrid::keyboardSearch(const QString&) {
     // Typing never jumps to a cell whose text starts with the key.
-}
-
-// Keys of the chooser.
-void TProgramGrid::cbxInplaceKeyDown(QKeyEvent* event) {
-    const int key = event->key();
-    const bool shift = (event->modifiers() & Qt::ShiftModifier) || key == Qt::Key_Backtab;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        setFocus(Qt::OtherFocusReason);
-        return;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Right:
-    case Qt::Key_Left: {
-        event->accept();
-        const bool back = key == Qt::Key_Left || shift;
-        int row = CurrentRow();
-        if (row < 1) row = fInplaceRow; // no parameter cell was current yet
-        SelectCell(ProgramTable::ColParam, row, true);
-        if (back && CurrentRow() > 1) SelectCell(ProgramTable::ColParam, CurrentRow() - 1, true);
-        setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    case Qt::Key_F9:
-        if (event->modifiers() != Qt::NoModifier) return;
-        event->accept();
-        ToggleBreakpoint(fInplaceRow);
-        return;
-    case Qt::Key_Delete:
-        event->accept();
-        fChooser->setCurrentIndex(0);
-        // Deleting a command that is already empty changes nothing.
-        if (fTable && fInplaceRow >= 1 && fInplaceRow < fTable->RowCount() &&
-            !fTable->GetCell(ProgramTable::ColCmd, fInplaceRow).isEmpty()) {
-            WriteCommand(QString());
-            emit CommandChanged();
-        }
-        return;
-    default:
-        return; // the list's own keys; a new selection arrives as activated
-    }
-}
-
-void TProgramGrid::cbxInplaceSelect(int index) {
-    if (!fTable || !fChooser || fInplaceRow < 1 || fInplaceRow >= fTable->RowCount()) return;
-    const QString command = index >= 0 ? fChooser->itemText(index) : QString();
-    // Choosing what the cell already holds is no change.
-    if (fTable->GetCell(ProgramTable::ColCmd, fInplaceRow) == command) return;
-    WriteCommand(command);
-    emit CommandChanged();
-}
-
-void TProgramGrid::WriteCommand(const QString& command) {
-    if (fEdits)
-        fEdits->SetCommand(fInplaceRow, command);
-    else
-        fTable->SetCell(ProgramTable::ColCmd, fInplaceRow, command);
-}
-
-// The chooser lost the focus: it hides. The focus goes back to the grid
-// unless the user put it on another control (a click into the comment or a
-// register box keeps it there, so typing goes where the user looks).
-void TProgramGrid::cbxInplaceExit() {
-    if (!fChooser) return;
-    const QWidget* now = QApplication::focusWidget();
-    fChooser->hide();
-    ChooserClosed();
-    if (!now || now == fChooser || !now->isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Mouse, focus, context menu -----------------------------------------
@@ -673,7 +451,8 @@ void TProgramGrid::mousePressEvent(QMouseEvent* event) {
             // A label is never selected (the rule refuses it); a click on
             // it sets or clears the row's breakpoint.
             SelectCell(index.column(), index.row() + 1, false);
-            if (index.column() == ProgramTable::ColLabel) ToggleBreakpoint(index.row() + 1);
+            if (index.column() == ProgramTable::ColLabel)
+                fBreakpointColumn->Toggle(index.row() + 1);
         }
     }
     event->accept();

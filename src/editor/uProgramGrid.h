@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramTable.h"
+#include "uBreakpointColumn.h"
 #include "uBreakpoints.h"
 #include "uProgramEdit.h"
 
@@ -34,6 +35,9 @@ class QLineEdit;
 //   CommandChanged -> set fFileChanged (a command was picked or deleted in the chooser)
 //   TopLeftChanged -> PlaceArrow (the grid scrolled)
 //   PopupRequested -> show popProgram at the point (or use SetPopupMenu)
+//
+// The chooser's placement, keys and picks are in uProgramGridChooser.cpp;
+// the breakpoint dots, notes and toggling belong to TBreakpointColumn.
 class TProgramGrid : public QTableView {
     Q_OBJECT
 public:
@@ -68,10 +72,12 @@ public:
     // click on a row's label, or F9 on the current row (or in the chooser on
     // its row), sets or clears the row's breakpoint, also while a program
     // runs. nullptr: no breakpoints. The grid does not own them.
-    void SetBreakpoints(TBreakpoints* breakpoints);
-    TBreakpoints* Breakpoints() const { return fBreakpoints.data(); }
+    void SetBreakpoints(TBreakpoints* breakpoints) {
+        fBreakpointColumn->SetBreakpoints(breakpoints);
+    }
+    TBreakpoints* Breakpoints() const { return fBreakpointColumn->Breakpoints(); }
     // The note screen readers read with a label that has a breakpoint.
-    static QString BreakpointNote();
+    static QString BreakpointNote() { return TBreakpointColumn::Note(); }
 
     // The editing switch; off while a program runs.
     void SetEditingEnabled(bool enabled);
@@ -160,9 +166,6 @@ private:
     void ShowPopup(const QPoint& globalPos);
     void ApplyColumnWidths();
     void ApplyZoom();
-    void ToggleBreakpoint(int row);
-    void BreakpointsChanged();
-    void AttachLabelNote();
     void RestoreCurrentCell();
     void OnModelReset();
     void OnRowsChanged();
@@ -175,8 +178,7 @@ private:
     TComboBoxWTab* fChooser = nullptr;
     QPointer<QWidget> fIPE; // the active in-place editor: the chooser once used
     QPointer<QMenu> fPopupMenu;
-    QPointer<TBreakpoints> fBreakpoints;
-    QList<int> fBreakpointRows; // as last drawn, to tell screen readers what changed
+    TBreakpointColumn* fBreakpointColumn = nullptr; // the label column's dots and notes
     TEditState fState = TEditState::Idle;
     int fInplaceRow = 0;
     int fEditRow = 0; // row the parameter editor is open on, 0 when closed
