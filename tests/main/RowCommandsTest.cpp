@@ -29,20 +29,6 @@
 
 namespace {
 
-// Runs `answer` on the modal widget of type T as soon as it is shown.
-template <typename T> void OnModal(std::function<void(T*)> answer, int tries = 300) {
-    QTimer::singleShot(10, [answer, tries] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            answer(w);
-            return;
-        }
-        if (tries > 0)
-            OnModal<T>(answer, tries - 1);
-        else
-            ADD_FAILURE() << "no modal " << T::staticMetaObject.className();
-    });
-}
-
 void TypeInto(TClampSpinBox* box, int value) {
     box->setFocus();
     box->selectAll();

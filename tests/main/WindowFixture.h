@@ -27,7 +27,9 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,3 +86,17 @@ protected:
     std::unique_ptr<TfrmMain> frm;
     std::vector<TMessage> messages;
 };
+
+// Runs `answer` on the modal widget of type T as soon as it is shown.
+template <typename T> void OnModal(std::function<void(T*)> answer, int tries = 300) {
+    QTimer::singleShot(10, [answer, tries] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            answer(w);
+            return;
+        }
+        if (tries > 0)
+            OnModal<T>(answer, tries - 1);
+        else
+            ADD_FAILURE() << "no modal " << T::staticMetaObject.className();
+    });
+}
